@@ -1,0 +1,1 @@
+// Keeps the game library from being empty.
