@@ -20,7 +20,7 @@ public:
     explicit SubscriberKey(const Owner* owner, Function function = nullptr) : address(owner) {
         if constexpr (std::derived_from<Owner, Object>) {
             address = static_cast<const Object*>(owner);
-            life = owner->id();
+            life = static_cast<const Object*>(owner)->id();
         }
         if constexpr (!std::is_null_pointer_v<Function>) std::memcpy(method.data(), &function, sizeof function);
     }

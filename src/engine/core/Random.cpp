@@ -7,7 +7,7 @@ namespace {
 
 struct Generators {
     std::uint64_t platformSeed = 0;
-    RandomGenerator shared;
+    RandomGenerator shared{0};
     RandomGenerator seeds{1};
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 /// A small generator (SplitMix64) that gives the same numbers on every machine.
 class RandomGenerator {
 public:
-    explicit RandomGenerator(std::uint64_t seed = 0) : state(seed) {}
+    explicit RandomGenerator(std::uint64_t seed) : state(seed) {}
 
     std::uint64_t Bits();
     /// From `low` up to but not including `high`; `low` when the range is empty.

@@ -46,7 +46,7 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <std::derived_from<T> U>
-    Ref(U* object) : target(object), identity(object ? object->id() : ObjectId{}) {}
+    Ref(U* object) : target(object), identity(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}
     template <std::derived_from<T> U>
     Ref(U& object) : Ref(&object) {}
     template <class U>
