@@ -1,0 +1,16 @@
+#include "engine/render/Atmosphere.h"
+
+#include "engine/core/ClassWide.h"
+#include "engine/core/Palette.h"
+
+namespace engine {
+
+Atmosphere& Atmosphere::Instance() { return ProcessInstance<Atmosphere>(); }
+
+Atmosphere::Atmosphere() {
+    SetColor(kSkyTop, *ParseColor("sky"));
+    SetColor(kSkyBottom, *ParseColor("haze"));
+    SetColor(kSilhouette, *ParseColor("plum*1.5"));
+}
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "engine/render/GlbReader.h"
+
+#include <tiny_gltf.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cstring>
+#include <numeric>
+
+#include "engine/core/Color.h"
+#include "engine/core/Error.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDeepestNesting = 64;
+
+/// One accessor's elements, whatever their stored type.
+class Column {
+public:
+    Column(const tinygltf::Model& model, int index) : accessor(model.accessors.at(index)) {
+        const tinygltf::BufferView& view = model.bufferViews.at(accessor.bufferView);
+        const std::vector<unsigned char>& buffer = model.buffers.at(view.buffer).data;
+        stride = accessor.ByteStride(view);
+        width = tinygltf::GetNumComponentsInType(accessor.type);
+        componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+
+        const std::size_t start = view.byteOffset + accessor.byteOffset;
+        if (stride <= 0 || size() == 0 || std::max({view.byteOffset, accessor.byteOffset, size()}) > buffer.size() ||
+            start + (size() - 1) * stride + width * componentSize > buffer.size()) {
+            throw Error("an accessor lies outside its buffer");
+        }
+        data = buffer.data() + start;
+    }
+
+    std::size_t size() const { return accessor.count; }
+
+    /// A component that the elements lack reads as 1, the alpha of a colour without one.
+    double operator()(std::size_t element, int component) const {
+        if (element >= size()) throw Error("an accessor is too short");
+        if (component >= width) return 1;
+        const unsigned char* at = data + element * stride + component * componentSize;
+        switch (accessor.componentType) {
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: return Read<float>(at);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Read<std::uint32_t>(at);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+                return Read<std::uint16_t>(at) / (accessor.normalized ? 65535.0 : 1);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *at / (accessor.normalized ? 255.0 : 1);
+            default: throw Error("an accessor has an unsupported component type");
+        }
+    }
+
+    glm::dvec4 operator[](std::size_t i) const { return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)}; }
+
+private:
+    template <class T>
+    static T Read(const unsigned char* at) {
+        T value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+
+    const tinygltf::Accessor& accessor;
+    const unsigned char* data = nullptr;
+    int stride = 0;
+    int width = 0;
+    int componentSize = 0;
+};
+
+Vec3 Mirrored(Vec3 v) { return {-v.x, v.y, v.z}; }
+
+Mat4 Mirrored(const Mat4& matrix) {
+    const Mat4 mirror = Compose(kZero, kNoRotation, Mirrored(kOne));
+    return mirror * matrix * mirror;
+}
+
+Mat4 LocalMatrix(const tinygltf::Node& node) {
+    if (node.matrix.size() == 16) return Mirrored(glm::make_mat4(node.matrix.data()));
+    const std::vector<double>& q = node.rotation;
+    return Mirrored(Compose(node.translation.size() == 3 ? glm::make_vec3(node.translation.data()) : kZero,
+                            q.size() == 4 ? Quat{q[3], q[0], q[1], q[2]} : kNoRotation,
+                            node.scale.size() == 3 ? glm::make_vec3(node.scale.data()) : kOne));
+}
+
+std::array<std::uint8_t, 4> ToBytes(glm::dvec4 values) {
+    const glm::u8vec4 bytes = glm::clamp(values + 0.5, 0.0, 255.0);
+    return {bytes.x, bytes.y, bytes.z, bytes.w};
+}
+
+/// glTF's vertex colours are linear; we draw with sRGB values throughout.
+glm::dvec4 ToSrgb(glm::dvec4 color) {
+    for (int i = 0; i < 3; ++i) {
+        color[i] = color[i] <= 0.0031308 ? color[i] * 12.92 : 1.055 * std::pow(color[i], 1 / 2.4) - 0.055;
+    }
+    return color;
+}
+
+using Attribute = std::pair<const char*, void (*)(MeshVertex&, glm::dvec4)>;
+constexpr Attribute kAttributes[] = {
+    {"POSITION", [](MeshVertex& vertex, glm::dvec4 value) { vertex.position = Mirrored(Vec3{value}); }},
+    {"NORMAL", [](MeshVertex& vertex, glm::dvec4 value) { vertex.normal = Mirrored(Vec3{value}); }},
+    {"TEXCOORD_0", [](MeshVertex& vertex, glm::dvec4 value) { vertex.uv = value; }},
+    {"COLOR_0", [](MeshVertex& vertex, glm::dvec4 value) { vertex.color = ToBytes(ToSrgb(value) * 255.0); }},
+    {"JOINTS_0", [](MeshVertex& vertex, glm::dvec4 value) { vertex.joints = ToBytes(value); }},
+    {"WEIGHTS_0", [](MeshVertex& vertex, glm::dvec4 value) { vertex.weights = ToBytes(value * 255.0); }},
+};
+
+std::vector<MeshVertex> ReadVertices(const tinygltf::Model& model, const tinygltf::Primitive& primitive) {
+    std::vector<MeshVertex> vertices(Column{model, primitive.attributes.at("POSITION")}.size());
+    for (const auto& [name, store] : kAttributes) {
+        const auto found = primitive.attributes.find(name);
+        if (found == primitive.attributes.end()) continue;
+        const Column column{model, found->second};
+        for (std::size_t i = 0; i < vertices.size(); ++i) store(vertices[i], column[i]);
+    }
+    return vertices;
+}
+
+std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& model, int accessor, std::size_t vertexCount) {
+    std::vector<std::uint32_t> indices;
+    if (accessor < 0) {
+        indices.resize(vertexCount);
+        std::iota(indices.begin(), indices.end(), 0);
+        return indices;
+    }
+    const Column column{model, accessor};
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        const double index = column(i, 0);
+        if (!(index >= 0 && index < vertexCount)) throw Error("an index names no vertex");
+        indices.push_back(static_cast<std::uint32_t>(index));
+    }
+    return indices;
+}
+
+void AddNode(const tinygltf::Model& model, int index, const Mat4& parent, int depth, MeshMerger& merger) {
+    if (depth > kDeepestNesting) throw Error("its nodes are nested too deep");
+    const tinygltf::Node& node = model.nodes.at(index);
+    const Mat4 matrix = parent * LocalMatrix(node);
+    if (node.mesh >= 0) {
+        for (const tinygltf::Primitive& primitive : model.meshes.at(node.mesh).primitives) {
+            if (primitive.mode != TINYGLTF_MODE_TRIANGLES) continue;
+            const std::vector<MeshVertex> vertices = ReadVertices(model, primitive);
+            // A skinned mesh is placed by its joints alone.
+            merger.Add(vertices, ReadIndices(model, primitive.indices, vertices.size()),
+                       node.skin >= 0 ? Mat4{1} : matrix);
+        }
+    }
+    for (const int child : node.children) AddNode(model, child, matrix, depth + 1, merger);
+}
+
+std::vector<Mesh::Joint> ReadJoints(const tinygltf::Model& model) {
+    std::vector<Mesh::Joint> joints;
+    if (model.skins.empty()) return joints;
+    const tinygltf::Skin& skin = model.skins.front();
+    if (model.skins.size() > 1 || skin.joints.size() > Mesh::kMaxJoints) {
+        throw Error("it may have one skin of at most {} joints", Mesh::kMaxJoints);
+    }
+    for (const int node : skin.joints) {
+        Mat4 inverseBind{1};
+        if (skin.inverseBindMatrices >= 0) {
+            const Column column{model, skin.inverseBindMatrices};
+            for (int i = 0; i < 16; ++i) inverseBind[i / 4][i % 4] = column(joints.size(), i);
+        }
+        joints.push_back({model.nodes.at(node).name, Mirrored(inverseBind)});
+    }
+    return joints;
+}
+
+tinygltf::Model Parse(std::string_view file) {
+    tinygltf::Model model;
+    std::string failure;
+    std::string warning;
+    if (!tinygltf::TinyGLTF{}.LoadBinaryFromMemory(&model, &failure, &warning,
+                                                   reinterpret_cast<const unsigned char*>(file.data()), file.size())) {
+        throw Error("{}", failure.substr(0, failure.find('\n')));
+    }
+    return model;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> ReadGlbMesh(std::string_view name, std::string_view file) try {
+    const tinygltf::Model model = Parse(file);
+    MeshMerger merger;
+    for (const int root : model.scenes.at(std::max(model.defaultScene, 0)).nodes) {
+        AddNode(model, root, Mat4{1}, 0, merger);
+    }
+    std::vector<Mesh::Joint> joints = ReadJoints(model);
+    for (const MeshVertex& vertex : merger.vertices) {
+        if (std::ranges::max(vertex.joints) >= std::max<std::size_t>(joints.size(), 1)) {
+            throw Error("a vertex names no joint");
+        }
+    }
+    return std::make_shared<Mesh>(std::string(name), std::move(merger.vertices), std::move(merger.indices),
+                                  std::move(joints));
+} catch (const std::exception& failure) {
+    throw Error("The model {} is malformed: {}", name, failure.what());
+}
+
+}  // namespace engine
