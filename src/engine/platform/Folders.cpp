@@ -33,6 +33,11 @@ std::string Assets::Read(std::string_view file) {
     return std::move(*bytes);
 }
 
+bool Assets::Has(std::string_view file) {
+    std::error_code unreachable;
+    return std::filesystem::is_regular_file(fmt::format("{}/{}", *assetPath, file), unreachable);
+}
+
 std::optional<std::string> Assets::Text(std::string_view name) {
     return ReadFile(fmt::format("{}/{}.txt", *assetPath, name));
 }

@@ -24,6 +24,7 @@ class Assets {
 public:
     /// The bytes of a file that has to be there; throws, naming it, when it is not.
     static std::string Read(std::string_view file);
+    static bool Has(std::string_view file);
     /// The text resource `name` (the file `name` + ".txt"), or none.
     static std::optional<std::string> Text(std::string_view name);
 };

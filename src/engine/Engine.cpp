@@ -1,0 +1,72 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Random.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+ClassWide<bool> quitRequested{false};
+ClassWide<bool> quitDone{false};
+
+template <class... Args>
+void Notify(void (Component::*hook)(Args...), Args... args) {
+    for (const Ref<Component>& listed : Scene::root().GetAllInChildren<Component>()) {
+        if (Component* component = listed.get()) component->Guarded([&] { (component->*hook)(args...); });
+    }
+}
+
+}  // namespace
+
+Engine::Engine(Options options) {
+    ResetClassWideState();
+    Folders::Set(std::move(options.dataFolder), std::move(options.assetFolder));
+    Random::SetPlatformSeed(options.seed);
+}
+
+Engine::~Engine() {
+    Scene::Clear();
+    ResetClassWideState();
+}
+
+void Engine::Step() {
+    Scheduler& scheduler = Scheduler::Instance();
+    Time::Advance();
+
+    Input::BeginFrame();
+
+    Scene::ContinueLoading();
+    scheduler.RunStartHooks();
+    scheduler.RunStepHooks();
+    scheduler.RunRoutines(Routine::Phase::Frame);
+
+    scheduler.RunStartHooks();  // What this frame enabled is started before it is first drawn.
+    scheduler.RunLateHooks();
+
+    scheduler.RunRoutines(Routine::Phase::EndOfFrame);
+    if (*quitRequested) App::Quit();
+    scheduler.FreeDestroyed();
+}
+
+void App::SetFocused(bool focused) {
+    if (!focused) Input::CancelTouch();
+    Notify(&Component::AppFocused, focused);
+}
+
+void App::SetPaused(bool paused) { Notify(&Component::AppPaused, paused); }
+
+void App::Quit() {
+    if (std::exchange(*quitDone, true)) return;
+    SetPaused(true);
+    Notify(&Component::AppQuitting);
+}
+
+void App::RequestQuit() { quitRequested = true; }
+
+bool App::hasQuit() { return *quitDone; }
+
+}  // namespace engine

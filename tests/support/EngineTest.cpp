@@ -1,0 +1,29 @@
+#include "support/EngineTest.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Folders.h"
+
+using namespace engine;
+
+EngineTest::EngineTest() {
+    Log::SetSink([this](Log::Level level, std::string_view text) {
+        logged.emplace_back(text);
+        if (level == Log::Level::Error) errors.emplace_back(text);
+    });
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    running.reset();
+    Log::SetSink({});
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) running->Step();
+}
+
+void EngineTest::Restart(const std::string& assetFolder) {
+    running.reset();
+    running.emplace(Engine::Options{.dataFolder = data.path(),
+                                    .assetFolder = assetFolder.empty() ? Folders::AssetsBesideProgram() : assetFolder});
+}
