@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+class PickupRotate;
+
+/// Lends coins to the layouts and takes them back. It also turns every spinning pickup.
+class CoinPool final : public engine::Component {
+public:
+    static void Describe(engine::Type<CoinPool>& type);
+    static engine::Ref<CoinPool> Instance();
+
+    /// The coin keeps its old state until its `TrackObject` is activated.
+    engine::Node& GetCoin();
+    void Put(engine::Node& coin);
+    void Put(const std::vector<engine::Ref<engine::Node>>& returned);
+
+    int NumberOfActiveCoins() const { return numberOfActiveCoins; }
+    int MostActiveCoins() const { return numberOfActiveCoins_high; }
+    int NumberOfFreeCoins() const { return static_cast<int>(coins.size()); }
+    std::vector<engine::Ref<PickupRotate>>& ActiveRotatingPickups() { return activeRotatePickups; }
+
+    engine::Ref<engine::Node> coinTemplate;
+    /// A cleanup destroys one more free coin than this.
+    int numDeletedPerCleanup = 4;
+    double cleanupIntervalInSeconds = 5;
+
+private:
+    void Created() override;
+    void Enabled() override;
+    void Step() override;
+    engine::Routine CleanUp();
+
+    std::vector<engine::Ref<engine::Node>> coins;
+    std::vector<engine::Ref<PickupRotate>> activeRotatePickups;
+    int numberOfActiveCoins = 0;
+    int numberOfActiveCoins_high = 0;
+};
+
+/// The coins that one layout has borrowed from the pool.
+class BorrowedCoins {
+public:
+    /// Lays one more, ready to be taken. Without a parent it stays under the pool.
+    void Lay(engine::Vec3 position, engine::Ref<engine::Node> parent = {});
+    /// Takes them all out of play.
+    void Deactivate();
+    void Return();
+
+    const std::vector<engine::Ref<engine::Node>>& nodes() const { return coins; }
+
+private:
+    std::vector<engine::Ref<engine::Node>> coins;
+};

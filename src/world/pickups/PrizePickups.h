@@ -1,0 +1,27 @@
+#pragma once
+
+#include "world/pickups/IPickup.h"
+
+/// A key.
+class GemPickup final : public IPickup {
+    void Grant() override;
+};
+
+/// A mystery box.
+class ChestPickup final : public IPickup {
+    void Grant() override;
+};
+
+/// A super mystery box.
+class PickupSuperChest final : public IPickup {
+    void Grant() override;
+};
+
+/// A super mystery box without a body of its own, for content that hands one out by calling `OnPickup`.
+class SuperChestPickup final : public TrackContent {
+public:
+    void OnActivate() override { canPickup = true; }
+    void OnPickup(engine::Ref<PickupParticles> feedback);
+
+    bool canPickup = false;
+};
