@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
@@ -46,6 +47,8 @@ void Engine::Step() {
 
     scheduler.RunStartHooks();  // What this frame enabled is started before it is first drawn.
     scheduler.RunLateHooks();
+
+    Renderer::UpdateVisibility();
 
     scheduler.RunRoutines(Routine::Phase::EndOfFrame);
     if (*quitRequested) App::Quit();

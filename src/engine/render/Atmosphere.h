@@ -24,7 +24,7 @@ public:
     double fogEnd = 620;
 
     /// From the front left.
-    Vec3 towardSun = Normalized({-0.52, 0.68, -0.52});
+    Vec3 towardSun = Normalized({-0.6, 0.66, -0.45});
     /// The light on a surface that faces the sun, on one that sees only the sky, and on one that faces the ground.
     Color sunLight{1.10f, 1.04f, 0.93f};
     Color skyLight{0.74f, 0.78f, 0.95f};

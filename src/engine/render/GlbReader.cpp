@@ -6,7 +6,6 @@
 #include <cstring>
 #include <numeric>
 
-#include "engine/core/Color.h"
 #include "engine/core/Error.h"
 #include "engine/render/Mesh.h"
 
@@ -87,20 +86,12 @@ std::array<std::uint8_t, 4> ToBytes(glm::dvec4 values) {
     return {bytes.x, bytes.y, bytes.z, bytes.w};
 }
 
-/// glTF's vertex colours are linear; we draw with sRGB values throughout.
-glm::dvec4 ToSrgb(glm::dvec4 color) {
-    for (int i = 0; i < 3; ++i) {
-        color[i] = color[i] <= 0.0031308 ? color[i] * 12.92 : 1.055 * std::pow(color[i], 1 / 2.4) - 0.055;
-    }
-    return color;
-}
-
 using Attribute = std::pair<const char*, void (*)(MeshVertex&, glm::dvec4)>;
 constexpr Attribute kAttributes[] = {
     {"POSITION", [](MeshVertex& vertex, glm::dvec4 value) { vertex.position = Mirrored(Vec3{value}); }},
     {"NORMAL", [](MeshVertex& vertex, glm::dvec4 value) { vertex.normal = Mirrored(Vec3{value}); }},
     {"TEXCOORD_0", [](MeshVertex& vertex, glm::dvec4 value) { vertex.uv = value; }},
-    {"COLOR_0", [](MeshVertex& vertex, glm::dvec4 value) { vertex.color = ToBytes(ToSrgb(value) * 255.0); }},
+    {"COLOR_0", [](MeshVertex& vertex, glm::dvec4 value) { vertex.color = ToBytes(value * 255.0); }},
     {"JOINTS_0", [](MeshVertex& vertex, glm::dvec4 value) { vertex.joints = ToBytes(value); }},
     {"WEIGHTS_0", [](MeshVertex& vertex, glm::dvec4 value) { vertex.weights = ToBytes(value * 255.0); }},
 };

@@ -1,6 +1,14 @@
 #include "engine/render/Matrix.h"
 
+#include "engine/scene/Node.h"
+
 namespace engine {
+
+Mat4 WorldMatrixOf(const Node& node) {
+    Mat4 matrix{node.world().basis};
+    matrix[3] = {node.world().origin, 1};
+    return matrix;
+}
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     return {glm::dvec4{rotation * kRight * scale.x, 0}, glm::dvec4{rotation * kUp * scale.y, 0},

@@ -6,8 +6,11 @@
 
 namespace engine {
 
+class Node;
+
 using Mat4 = glm::dmat4;
 
+Mat4 WorldMatrixOf(const Node& node);
 /// Scales, then turns, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 inline Vec3 Transformed(const Mat4& matrix, Vec3 point) { return matrix * glm::dvec4{point, 1}; }

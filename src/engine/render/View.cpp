@@ -2,7 +2,15 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/scene/Reader.h"
+
 namespace engine {
+
+ViewportRect ViewportRect::Read(const Reader& source) {
+    const std::vector<Reader> items = source.Items();
+    if (items.size() != 4) throw Error("four numbers are expected");
+    return {items[0].Number(), items[1].Number(), items[2].Number(), items[3].Number()};
+}
 
 View::View(Vec3 eye, Quat rotation, const Mat4& projection)
     : eye(eye),
@@ -22,7 +30,7 @@ bool View::Sees(const Bounds& bounds, int layer, bool backdrop) const {
     const Vec3 center = bounds.center() - eye;
     const Vec3 extents = bounds.extents();
 
-    const double cullDistance = cullDistances[layer & 31];
+    const double cullDistance = cullDistances[layer];
     if (cullDistance > 0 && glm::dot(center, forward) - glm::dot(extents, glm::abs(forward)) > cullDistance) {
         return false;
     }

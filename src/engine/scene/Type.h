@@ -104,6 +104,8 @@ template <class T>
 concept WithoutStep = std::same_as<decltype(&T::Step), decltype(&Component::Step)>;
 template <class T>
 concept WithoutLateStep = std::same_as<decltype(&T::LateStep), decltype(&Component::LateStep)>;
+template <class T>
+concept WithoutVisibility = std::same_as<decltype(&T::VisibilityChanged), decltype(&Component::VisibilityChanged)>;
 
 template <class T>
 const TypeInfo& TypeOf() {
@@ -114,6 +116,7 @@ const TypeInfo& TypeOf() {
             info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
             info.steps = !WithoutStep<T>;
             info.lateSteps = !WithoutLateStep<T>;
+            info.watchesVisibility = !WithoutVisibility<T>;
         }
         Type<T> type{info};
         if constexpr (Described<T>) T::Describe(type);

@@ -52,6 +52,7 @@ public:
     int order = 0;
     bool steps = false;
     bool lateSteps = false;
+    bool watchesVisibility = false;
 };
 
 }  // namespace engine

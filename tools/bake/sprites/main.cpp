@@ -21,6 +21,15 @@ void BakeAtlas(const bake::Job& job) {
     job.Write("sprites/atlas.json", atlas.index);
 }
 
+/// What materials draw with: each is a picture of its own, so that it can repeat.
+void BakeTextures(const bake::Job& job) {
+    for (const std::string& file : job.Files("textures", ".svg")) {
+        for (bake::DrawnSprite& texture : bake::DrawSheet(Read(file), "", file)) {
+            job.Write("textures/" + texture.name + ".png", bake::EncodePng(std::move(texture.bitmap)));
+        }
+    }
+}
+
 /// The fonts come from the system's package.
 void CopyFonts(const bake::Job& job) {
     const std::string folder = "/usr/share/fonts/opentype/dosis/";
@@ -34,5 +43,6 @@ int main(int argc, char** argv) {
     return bake::RunBaker(argc, argv, [](const bake::Job& job) {
         CopyFonts(job);
         BakeAtlas(job);
+        BakeTextures(job);
     });
 }
