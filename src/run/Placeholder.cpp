@@ -1,1 +1,0 @@
-// Keeps the game library from being empty.
