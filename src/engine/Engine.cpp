@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/platform/AdvertClient.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
@@ -35,10 +37,13 @@ Engine::~Engine() {
 }
 
 void Engine::Step() {
+    Input::BeginFrame();
+    AdvertClient& adverts = AdvertClient::Instance();
+    adverts.DeliverAnswers();
+    if (adverts.StepCover()) return Audio::Hold(Time::realDelta());
+
     Scheduler& scheduler = Scheduler::Instance();
     Time::Advance();
-
-    Input::BeginFrame();
 
     Scene::ContinueLoading();
     scheduler.RunStartHooks();
@@ -51,6 +56,7 @@ void Engine::Step() {
     Renderer::UpdateVisibility();
 
     scheduler.RunRoutines(Routine::Phase::EndOfFrame);
+    Audio::Step(Time::realDelta());
     if (*quitRequested) App::Quit();
     scheduler.FreeDestroyed();
 }

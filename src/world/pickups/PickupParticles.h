@@ -3,7 +3,7 @@
 #include "engine/core/KeyedCurve.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "presentation/audio/AudioClipInfo.h"
+#include "presentation/sound/AudioClipInfo.h"
 
 class IPickup;
 

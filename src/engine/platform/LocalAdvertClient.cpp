@@ -1,0 +1,28 @@
+#include "engine/platform/LocalAdvertClient.h"
+
+namespace engine {
+
+void LocalAdvertClient::LoadRewardedVideo(const std::string& /*unit*/) {
+    if (!initialised || videoReady) return;
+    videoReady = true;
+    Answer(rewardedVideoEvents, AdvertEvent::kLoaded);
+}
+
+void LocalAdvertClient::ShowRewardedVideo() {
+    if (card || !std::exchange(videoReady, false)) return;
+    card.emplace();
+    Answer(rewardedVideoEvents, AdvertEvent::kVideoStarted);
+}
+
+bool LocalAdvertClient::StepCover() {
+    if (!card) return false;
+    const AdvertCard::Outcome outcome = card->Step();
+    if (outcome == AdvertCard::Outcome::Watched) Answer(rewardedVideoEvents, AdvertEvent::kRewarded);
+    if (outcome != AdvertCard::Outcome::Showing) {
+        card.reset();
+        Answer(rewardedVideoEvents, AdvertEvent::kClosed);
+    }
+    return true;
+}
+
+}  // namespace engine
