@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,3 +39,5 @@ struct CelebrationReward {
 
     bool operator==(const CelebrationReward&) const = default;
 };
+
+using CelebrationRewardPtr = std::shared_ptr<CelebrationReward>;
