@@ -98,12 +98,14 @@ struct Timeline {
 Timeline ReadTimeline(const Yaml& recipe, const Catalogue& poses, const Rig& rig, bool mirrored) {
     Timeline timeline{.loops = recipe["wrap"].Text("") == "loop"};
     std::vector<Timeline::Key>& keys = timeline.keys;
+    Pose rest;  // It names every bone, so that none keeps a pose from an earlier clip.
+    for (const Rig::Bone& bone : rig.bones) rest.stances[bone.name].scale = bone.restScale;
     const Yaml list = recipe.Required("keys");
     for (const Yaml& key : list.items()) {
         key.AllowOnly({"time", "ease", "keep", "use", "with", "pose", "mirror"});
         const double time = key.Required("time").Number();
         if (keys.empty() ? time != 0 : time < keys.back().time + kSameMoment) key.Fail("times must rise from 0");
-        Pose pose = key["keep"].Flag(false) && !keys.empty() ? keys.back().pose : Pose{};
+        Pose pose = key["keep"].Flag(false) && !keys.empty() ? keys.back().pose : rest;
         pose.Apply(key, poses);
         for (const auto& [node, stance] : pose.stances) {
             if (recipe["rig"] && rig.Find(node) < 0) key.Fail("the rig has no bone \"{}\"", node);
@@ -120,10 +122,8 @@ Timeline ReadTimeline(const Yaml& recipe, const Catalogue& poses, const Rig& rig
     return timeline;
 }
 
-/// A whole rig is keyed, so that no bone keeps a pose from an earlier clip; without one, only what is posed.
-std::set<std::string> KeyedNodes(const Timeline& timeline, const Rig& rig) {
+std::set<std::string> KeyedNodes(const Timeline& timeline) {
     std::set<std::string> nodes;
-    for (const Rig::Bone& bone : rig.bones) nodes.insert(bone.name);
     for (const Timeline::Key& key : timeline.keys) {
         for (const auto& [node, stance] : key.pose.stances) nodes.insert(node);
     }
@@ -166,7 +166,7 @@ Clip Clip::Build(const Yaml::Member& entry, const Library& library) {
     Clip clip{.name = own["name"].Text(entry.key),
               .wrap = std::string(recipe["wrap"] ? Choose(kWraps, recipe["wrap"]).name : kWraps[0].name),
               .times = timeline.SampleTimes()};
-    for (const std::string& node : KeyedNodes(timeline, rig)) {
+    for (const std::string& node : KeyedNodes(timeline)) {
         Track track = SampleTrack(node, timeline, rig, recipe["lag"][node].Number(0));
         const bool isIdle = track.positions.empty() && track.rotations.empty() && track.scales.empty();
         if (!isIdle) clip.tracks.push_back(std::move(track));

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kCommonKeys[] = {"at",   "rotate", "scale",  "axis",   "wrap",   "color", "glow",
                                             "bone", "crease", "detail", "mirror", "repeat", "if"};
-constexpr std::string_view kSurfaceKeys[] = {"taper", "omit", "gradient", "bands", "stripes", "twoSided"};
+constexpr std::string_view kSurfaceKeys[] = {"taper", "omit", "gradient", "bands", "stripes", "twoSided", "inside"};
 
 void CheckKeys(const Yaml& shape, const ShapeKind* kind) {
     for (const auto& [key, value] : shape.members()) {
@@ -166,7 +166,7 @@ struct Assembler {
                 facet.colors.push_back(paint.At(face, corner));
             }
         }
-        if (setting.reflects) TurnOver(facets);
+        if (setting.reflects != shape["inside"].Flag(false)) TurnOver(facets);
         AddFacets(model, facets, setting.crease, BoneOf(setting));
         if (!shape["twoSided"].Flag(false)) return;
         TurnOver(facets);

@@ -9,7 +9,7 @@ void ReadBones(const Yaml& list, int parent, Rig& rig) {
         if (rig.Find(name.Text()) >= 0) name.Fail("there is another bone \"{}\"", name.Text());
         const engine::Vec3 position = bone["position"].Vector(engine::kZero);
         const engine::Vec3 origin = parent < 0 ? engine::kZero : rig.bones[parent].modelPosition;
-        rig.bones.push_back({name.Text(), parent, position, origin + position});
+        rig.bones.push_back({name.Text(), parent, position, origin + position, bone["scale"].Vector(engine::kOne)});
         ReadBones(bone["children"], std::ssize(rig.bones) - 1, rig);
     }
 }

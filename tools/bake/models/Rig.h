@@ -4,13 +4,14 @@
 
 namespace bake {
 
-/// A tree of bones, none of them turned or scaled at rest. A parent comes before its children.
+/// A tree of bones, none of them turned at rest. A parent comes before its children.
 struct Rig {
     struct Bone {
         std::string name;
         int parent;  ///< -1 at the top.
         engine::Vec3 localPosition;
         engine::Vec3 modelPosition;
+        engine::Vec3 restScale;  ///< In clips only: zero hides a prop until a pose calls for it.
     };
 
     static Rig Read(const Yaml& tree);
