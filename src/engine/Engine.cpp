@@ -1,8 +1,11 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AdvertClient.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
@@ -44,11 +47,14 @@ void Engine::Step() {
 
     Scheduler& scheduler = Scheduler::Instance();
     Time::Advance();
+    Clock::Advance(Time::kStep);
 
     Scene::ContinueLoading();
     scheduler.RunStartHooks();
     scheduler.RunStepHooks();
     scheduler.RunRoutines(Routine::Phase::Frame);
+    PhysicsWorld::Instance().DeliverContacts();
+    ClipPlayer::AdvanceAll();
 
     scheduler.RunStartHooks();  // What this frame enabled is started before it is first drawn.
     scheduler.RunLateHooks();

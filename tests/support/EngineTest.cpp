@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "bake/scenes/TreeExpander.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Folders.h"
 
@@ -27,3 +29,11 @@ void EngineTest::Restart(const std::string& assetFolder) {
     running.emplace(Engine::Options{.dataFolder = data.path(),
                                     .assetFolder = assetFolder.empty() ? Folders::AssetsBesideProgram() : assetFolder});
 }
+
+Node& EngineTest::Load(const std::string& yaml) {
+    bake::TreeExpander expander;
+    if (yaml.find("use:") != std::string::npos) expander.ReadContent({.content = ContentFolder()});
+    return Scene::Load(expander.Expand(bake::Yaml::Parse(yaml, "test")), "test");
+}
+
+std::string EngineTest::ContentFolder() { return Folders::AssetsBesideProgram() + "/../" CONTENT_FROM_BUILD; }

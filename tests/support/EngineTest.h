@@ -19,6 +19,7 @@ protected:
     void Restart(const std::string& assetFolder = {});
     /// Adds a tree written as content is; the content's templates can be used.
     engine::Node& Load(const std::string& yaml);
+    static std::string ContentFolder();
 
     TempFolder data;
     /// Every line logged, and those at error level.

@@ -1,5 +1,7 @@
 #include "engine/platform/LocalAdvertClient.h"
 
+#include <utility>
+
 namespace engine {
 
 void LocalAdvertClient::LoadRewardedVideo(const std::string& /*unit*/) {

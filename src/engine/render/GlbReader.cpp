@@ -1,70 +1,17 @@
 #include "engine/render/GlbReader.h"
 
-#include <tiny_gltf.h>
 #include <glm/gtc/type_ptr.hpp>
 
-#include <cstring>
 #include <numeric>
 
 #include "engine/core/Error.h"
+#include "engine/render/Gltf.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 namespace {
 
 constexpr int kDeepestNesting = 64;
-
-/// One accessor's elements, whatever their stored type.
-class Column {
-public:
-    Column(const tinygltf::Model& model, int index) : accessor(model.accessors.at(index)) {
-        const tinygltf::BufferView& view = model.bufferViews.at(accessor.bufferView);
-        const std::vector<unsigned char>& buffer = model.buffers.at(view.buffer).data;
-        stride = accessor.ByteStride(view);
-        width = tinygltf::GetNumComponentsInType(accessor.type);
-        componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-
-        const std::size_t start = view.byteOffset + accessor.byteOffset;
-        if (stride <= 0 || size() == 0 || std::max({view.byteOffset, accessor.byteOffset, size()}) > buffer.size() ||
-            start + (size() - 1) * stride + width * componentSize > buffer.size()) {
-            throw Error("an accessor lies outside its buffer");
-        }
-        data = buffer.data() + start;
-    }
-
-    std::size_t size() const { return accessor.count; }
-
-    /// A component that the elements lack reads as 1, the alpha of a colour without one.
-    double operator()(std::size_t element, int component) const {
-        if (element >= size()) throw Error("an accessor is too short");
-        if (component >= width) return 1;
-        const unsigned char* at = data + element * stride + component * componentSize;
-        switch (accessor.componentType) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT: return Read<float>(at);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Read<std::uint32_t>(at);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-                return Read<std::uint16_t>(at) / (accessor.normalized ? 65535.0 : 1);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return *at / (accessor.normalized ? 255.0 : 1);
-            default: throw Error("an accessor has an unsupported component type");
-        }
-    }
-
-    glm::dvec4 operator[](std::size_t i) const { return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)}; }
-
-private:
-    template <class T>
-    static T Read(const unsigned char* at) {
-        T value;
-        std::memcpy(&value, at, sizeof value);
-        return value;
-    }
-
-    const tinygltf::Accessor& accessor;
-    const unsigned char* data = nullptr;
-    int stride = 0;
-    int width = 0;
-    int componentSize = 0;
-};
 
 Vec3 Mirrored(Vec3 v) { return {-v.x, v.y, v.z}; }
 
@@ -157,21 +104,10 @@ std::vector<Mesh::Joint> ReadJoints(const tinygltf::Model& model) {
     return joints;
 }
 
-tinygltf::Model Parse(std::string_view file) {
-    tinygltf::Model model;
-    std::string failure;
-    std::string warning;
-    if (!tinygltf::TinyGLTF{}.LoadBinaryFromMemory(&model, &failure, &warning,
-                                                   reinterpret_cast<const unsigned char*>(file.data()), file.size())) {
-        throw Error("{}", failure.substr(0, failure.find('\n')));
-    }
-    return model;
-}
-
 }  // namespace
 
 std::shared_ptr<Mesh> ReadGlbMesh(std::string_view name, std::string_view file) try {
-    const tinygltf::Model model = Parse(file);
+    const tinygltf::Model model = ParseGlb(file);
     MeshMerger merger;
     for (const int root : model.scenes.at(std::max(model.defaultScene, 0)).nodes) {
         AddNode(model, root, Mat4{1}, 0, merger);

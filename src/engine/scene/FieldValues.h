@@ -65,6 +65,8 @@ void ReadValue(V& value, const Reader& source) {
         value = source.Vector3();
     } else if constexpr (std::same_as<V, Color>) {
         value = source.Colour();
+    } else if constexpr (std::same_as<V, KeyedCurve>) {
+        value = source.Curve();
     } else if constexpr (NamedEnum<V>) {
         value = ReadEnum<V>(source);
     } else if constexpr (kIsA<V, Ref>) {

@@ -117,6 +117,18 @@ Color Reader::Colour() const {
     return *color;
 }
 
+KeyedCurve Reader::Curve() const {
+    KeyedCurve curve;
+    for (const Reader& item : Items()) {
+        const std::vector<Reader> key = item.Items();
+        if (key.size() < 2 || key.size() > 4) throw Error("a curve's key has two to four numbers");
+        const double in = key.size() > 2 ? key[2].Number() : 0;
+        const double out = key.size() > 2 ? key.back().Number() : 0;
+        if (curve.AddKey({key[0].Number(), key[1].Number(), in, out}) < 0) throw Error("two keys share a time");
+    }
+    return curve;
+}
+
 int Reader::Layer() const {
     const int layer = value->is_number() ? TruncateToInt(Number()) : LayerNamed(Text());
     if (layer < 0 || layer >= kLayerCount) throw Error("there is no layer \"{}\"", Text());

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Error.h"
 #include "engine/core/JsonFwd.h"
+#include "engine/core/KeyedCurve.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ public:
     Vec2 Vector2() const;
     Vec3 Vector3() const;
     Color Colour() const;
+    KeyedCurve Curve() const;
     int Layer() const;
 
     /// The node that a reference names: "@Resource" (a template), "." or "../Path" (from the owner), or "Name/Path",

@@ -89,9 +89,10 @@ Ref<Node> Scene::Template(std::string_view resource) {
     return node;
 }
 
-Node& Scene::Load(std::string_view resource) {
-    const Json tree = ReadTree(resource);
-    TreeLoader loader{tree, resource};
+Node& Scene::Load(std::string_view resource) { return Load(ReadTree(resource), resource); }
+
+Node& Scene::Load(const Json& tree, std::string_view name) {
+    TreeLoader loader{tree, name};
     std::unique_ptr<Node> node = loader.Build();
     loader.ReadFields();
     return Place(std::move(node), {});

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/ClassWide.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -35,7 +36,9 @@ public:
 
     /// Adds a baked scene at once. Throws when it is missing or malformed.
     static Node& Load(std::string_view resource);
-    /// The same over the next frames; a failure is thrown from `Engine::Step`.
+    /// Adds a tree in the baked form; `name` is what complaints call it.
+    static Node& Load(const Json& tree, std::string_view name);
+    /// Adds a baked scene over the next frames; a failure is thrown from `Engine::Step`.
     static std::shared_ptr<const SceneLoad> LoadInBackground(std::string resource);
 
     /// The first active node of that name, or whose path ends that way.

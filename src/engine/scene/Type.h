@@ -18,9 +18,9 @@ class Type {
 public:
     explicit Type(TypeInfo& info) : info(info) {}
 
-    /// An authored field: a flag, number, text, Vec2, Vec3, Color or named enumeration; a Ref to a node or component;
-    /// a shared_ptr to an asset with a static `Load(name)`; a record with a static `Describe` or `Read`; or a vector,
-    /// array or optional of these.
+    /// An authored field: a flag, number, text, Vec2, Vec3, Color, KeyedCurve or named enumeration; a Ref to a node or
+    /// component; a shared_ptr to an asset with a static `Load(name)`; a record with a static `Describe` or `Read`; or
+    /// a vector, array or optional of these.
     template <class V, class Owner>
     Type& Field(std::string_view name, V Owner::*member) {
         info.fields.push_back(std::make_unique<Member<V>>(name, member));
