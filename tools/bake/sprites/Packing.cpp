@@ -61,7 +61,10 @@ PackedAtlas Pack(const std::vector<DrawnSprite>& sprites) {
     for (const auto& [name, where, size, border, bitmap] : sprites) {
         if (index.contains(name)) throw engine::Error("{}: there is another sprite named '{}'", where, name);
         const stbrp_rect& place = *placeOf(bitmap);
-        index[name] = {{"pixels", {(place.x + 1) * kCell, (place.y + 1) * kCell, bitmap.width, bitmap.height}},
+        const engine::Vec2 whole(atlas.width, atlas.height);
+        const engine::Vec2 topLeft = engine::Vec2((place.x + 1) * kCell, (place.y + 1) * kCell) / whole;
+        const engine::Vec2 bottomRight = topLeft + engine::Vec2(bitmap.width, bitmap.height) / whole;
+        index[name] = {{"uv", {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}},
                        {"size", {size.x, size.y}},
                        {"border", border}};
     }

@@ -9,7 +9,7 @@ namespace bake {
 
 struct PackedAtlas {
     Bitmap bitmap;
-    /// JSON: for each sprite's name its "pixels" (x, y, width, height), "size" and "border".
+    /// JSON: for each sprite's name its "size", and its "uv" and "border" as left, top, right and bottom.
     std::string index;
 };
 

@@ -1,0 +1,47 @@
+#include "engine/widgets/Atlas.h"
+
+#include "engine/core/ClassWide.h"
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+Vec2 PairAt(const Json& numbers, int first, int second) {
+    return {numbers.at(first).get<double>(), numbers.at(second).get<double>()};
+}
+
+}  // namespace
+
+Atlas& Atlas::Instance() { return ProcessInstance<Atlas>(); }
+
+Atlas::Atlas() {
+    const std::optional<Json> index = ParseJson(Assets::Read("sprites/atlas.json"));
+    if (!index || !index->is_object()) throw Error("The asset sprites/atlas.json is malformed");
+    for (const auto& [name, entry] : index->items()) {
+        const Json& uv = entry.at("uv");
+        const Json& border = entry.at("border");
+        entries[name] = {{PairAt(uv, 0, 3), PairAt(uv, 2, 1)},
+                         PairAt(entry.at("size"), 0, 1),
+                         PairAt(border, 0, 3),
+                         PairAt(border, 2, 1)};
+    }
+}
+
+const AtlasEntry* Atlas::Find(std::string_view name) const {
+    const auto found = entries.find(name);
+    return found == entries.end() ? nullptr : &found->second;
+}
+
+const Texture& Atlas::texture() {
+    if (!picture) {
+        std::optional<Image> image = Image::Decode(Assets::Read("sprites/atlas.png"));
+        if (!image) throw Error("The asset sprites/atlas.png is not a picture");
+        picture = std::make_shared<Texture>(std::move(*image), TextureSampling{.mipmaps = true});
+    }
+    return *picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/widgets/Rect.h"
+
+namespace engine {
+
+class Texture;
+
+/// One sprite of the atlas.
+struct AtlasEntry {
+    /// The texture coordinates of its bottom left and top right corners.
+    Rect uv;
+    /// In units, as are the borders that keep their size when it is stretched.
+    Vec2 size;
+    Vec2 borderBottomLeft;
+    Vec2 borderTopRight;
+};
+
+/// The baked sprites, all on one texture.
+class Atlas {
+public:
+    static Atlas& Instance();
+
+    Atlas();
+
+    /// Null when there is no sprite of that name.
+    const AtlasEntry* Find(std::string_view name) const;
+    /// The picture is read when it is first drawn.
+    const Texture& texture();
+
+private:
+    std::map<std::string, AtlasEntry, std::less<>> entries;
+    std::shared_ptr<Texture> picture;
+};
+
+}  // namespace engine
