@@ -23,7 +23,6 @@ public:
         Chest::Type mysteryBoxType = Chest::Type::Normal;
     };
 
-    static void Describe(engine::Type<DailyWord>&) {}
     static engine::Ref<DailyWord> Instance();
 
     static bool LoadFile();

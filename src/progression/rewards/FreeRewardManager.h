@@ -25,7 +25,6 @@ struct FreeRewardPopupData {
 /// Prepares every free gift and opens the popup that grants it.
 class FreeRewardManager final : public engine::Component {
 public:
-    static void Describe(engine::Type<FreeRewardManager>&) {}
     /// Made on first use.
     static engine::Ref<FreeRewardManager> Instance();
 
@@ -36,7 +35,7 @@ public:
     std::shared_ptr<const FreeRewardPopupData> GetRewardPopupData() const { return popupData; }
 
 private:
-    void Offer(FreeRewardPopupData gift);
+    void Offer(FreeRewardPopupData gift, std::function<void()> callback);
 
     std::shared_ptr<const FreeRewardPopupData> popupData;
 };

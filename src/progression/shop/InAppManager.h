@@ -24,7 +24,6 @@ struct InAppManagerPopupData {
 /// Tells the player how many coins or keys a purchase is short of.
 class InAppManager final : public engine::Component {
 public:
-    static void Describe(engine::Type<InAppManager>&) {}
     /// Makes the manager unless there is one.
     static void Init();
     static engine::Ref<InAppManager> instance();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "progression/characters/Characters.h"
+
+/// The stage on which the menus pose characters and helmets.
+// TODO: only the choice of character is here; the stage itself, re-dressing the runner and the change event are not.
+class UIModelController final : public engine::Component {
+public:
+    static engine::Ref<UIModelController> Instance();
+
+    void SelectCharacterForPlay(Characters::CharacterType characterType, int themeIndex);
+};
