@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SystemInfo.h"
@@ -27,6 +29,7 @@ void Play(Engine& game, Window& window) {
         const Stopwatch::time_point now = Stopwatch::now();
         const int steps = pacer.StepsDue(Duration{now - std::exchange(last, now)}.count());
         if (window.minimised()) {
+            Audio::Hold(kMinimisedNap.count());
             std::this_thread::sleep_for(kMinimisedNap);
         } else if (steps == 0) {
             std::this_thread::sleep_for(Duration{pacer.SecondsUntilNextStep()});
@@ -45,6 +48,8 @@ int main() try {
                  .seed = std::random_device{}()}};
     Window window{kName};
     SystemInfo::Detect();
+    Audio::OpenSpeakers();
+    Browser::SetOpener(Browser::OpenWithSystem);
     Scene::Load("Loading");
     try {
         Play(game, window);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Type.h"
+#include "foundation/options/Settings.h"
 
 using namespace engine;
 
@@ -62,6 +63,6 @@ Routine IngameLoop::MusicFader(double fadeupTime, double pauseTime) {
     UpdateBackgroundMusic(ingameMusicVolume);
 }
 
-void IngameLoop::SetGameSoundVolume() { Audio::SetMasterVolume(1); }  // TODO: follow Settings::optionSound.
+void IngameLoop::SetGameSoundVolume() { Audio::SetMasterVolume(Settings::optionSound() ? 1 : 0); }
 
 void IngameLoop::UpdateBackgroundMusic(double volume) { backgroundMusic->volume = volume; }

@@ -4,6 +4,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
 #include "services/ads/admobdemo.h"
+#include "ui/navigator/UIScreenController.h"
 
 using namespace engine;
 
@@ -23,7 +24,10 @@ void QuorvSdk::ShowRewardAd(int rewardId) {
 }
 
 void QuorvSdk::OnExit() {
-    // TODO: queue the exit popup once the navigator is there.
+    const std::string exitPopup = "EXITPopup";
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (!screens || screens->GetCurrentPopupName() == "SaveMePopup" || screens->IsPopupAlreadyQueued(exitPopup)) return;
+    screens->QueuePopup(exitPopup);
 }
 
 int QuorvSdk::GetScreenWidth() const { return Display::width(); }

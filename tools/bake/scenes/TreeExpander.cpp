@@ -120,11 +120,12 @@ void TreeExpander::Apply(Json& node, const Yaml& source, int depth) const {
     if (const Yaml use = source["use"]) Use(node, use, source["with"], depth + 1);
     node["at"] = source.where();
     for (const auto& [key, value] : source.members()) {
-        if (!key.empty() && std::isupper(key.front())) {
-            MergeComponent(node, key, value);
-        } else if (IsAmong(key, kPlainKeys)) {
+        if (IsAmong(key, kStructureKeys)) continue;
+        if (IsAmong(key, kPlainKeys)) {
             SetPlainKey(node, key, value);
-        } else if (!IsAmong(key, kStructureKeys)) {
+        } else if (value.isMap() || (!key.empty() && std::isupper(key.front()))) {  // Not every class is capitalised.
+            MergeComponent(node, key, value);
+        } else {
             value.Fail("unknown key \"{}\"", key);
         }
     }

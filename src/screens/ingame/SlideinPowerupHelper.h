@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/ClassWide.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+// TODO: the offers themselves; so far there is only the event that the runner's sounds follow.
+class SlideinPowerupHelper final : public engine::Component {
+public:
+    static inline engine::ClassWide<engine::Event<>> OnScoreBoostActivated;
+};
