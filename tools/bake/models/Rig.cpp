@@ -5,6 +5,7 @@ namespace {
 
 void ReadBones(const Yaml& list, int parent, Rig& rig) {
     for (const Yaml& bone : list.items()) {
+        bone.AllowOnly({"name", "position", "scale", "children"});
         const Yaml name = bone.Required("name");
         if (rig.Find(name.Text()) >= 0) name.Fail("there is another bone \"{}\"", name.Text());
         const engine::Vec3 position = bone["position"].Vector(engine::kZero);
@@ -18,7 +19,7 @@ void ReadBones(const Yaml& list, int parent, Rig& rig) {
 
 Rig Rig::Read(const Yaml& tree) {
     Rig rig;
-    ReadBones(tree, -1, rig);
+    ReadBones(tree.Required("children"), -1, rig);
     return rig;
 }
 

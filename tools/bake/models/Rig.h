@@ -14,6 +14,7 @@ struct Rig {
         engine::Vec3 restScale;  ///< In clips only: zero hides a prop until a pose calls for it.
     };
 
+    /// The descendants of a node template.
     static Rig Read(const Yaml& tree);
 
     /// The bone's index, or -1.

@@ -36,7 +36,8 @@ void BakeEach(const Job& job, const std::string& folder, const Catalogue& recipe
     }
 }
 
-void BakeModels(const Job& job, std::span<const Yaml> files, const Catalogue& rigs) {
+void BakeModels(const Job& job, const Catalogue& rigs) {
+    const std::vector<Yaml> files = LoadAll(job, "models", {"parts", "models"});
     const Catalogue parts(files, "parts");
     const Catalogue models(files, "models");
     std::map<std::string, std::size_t> triangles;
@@ -61,9 +62,8 @@ void BakeClips(const Job& job, const Catalogue& rigs) {
 }
 
 void BakeAll(const Job& job) {
-    const std::vector<Yaml> files = LoadAll(job, "models", {"rigs", "parts", "models"});
-    const Catalogue rigs(files, "rigs");
-    BakeModels(job, files, rigs);
+    const Catalogue rigs(LoadAll(job, "scenes/rigs", {"templates"}), "templates");
+    BakeModels(job, rigs);
     BakeClips(job, rigs);
 }
 
