@@ -12,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/TouchRouter.h"
+#include "engine/widgets/text/GlyphCache.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,7 @@ void Engine::Step() {
     Time::Advance();
     Clock::Advance(Time::kStep);
 
+    TouchRouter::Instance().Step();
     Scene::ContinueLoading();
     scheduler.RunStartHooks();
     scheduler.RunStepHooks();
@@ -65,6 +68,7 @@ void Engine::Step() {
     Audio::Step(Time::realDelta());
     if (*quitRequested) App::Quit();
     scheduler.FreeDestroyed();
+    GlyphCache::Instance().Trim();
 }
 
 void App::SetFocused(bool focused) {

@@ -7,9 +7,9 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kPalette[] = {
-    {"sky", "3FA7E0"},   {"haze", "FFE3B8"},  {"ground", "B8946A"}, {"brick", "C8593F"},
-    {"teal", "1FA79A"},  {"coral", "FF6B4A"}, {"sun", "FFC531"},    {"plum", "6B4FA3"},
-    {"cream", "FFF6E3"}, {"ink", "26233A"},   {"white", "FFFFFF"},  {"black", "000000"},
+    {"sky", "3FA7E0"},   {"haze", "FFE3B8"},  {"ground", "B8946A"}, {"brick", "C8593F"}, {"teal", "1FA79A"},
+    {"coral", "FF6B4A"}, {"sun", "FFC531"},   {"plum", "6B4FA3"},   {"cream", "FFF6E3"}, {"ink", "26233A"},
+    {"white", "FFFFFF"}, {"black", "000000"}, {"leaf", "5DB83A"},
 };
 
 /// Cuts `mark` and the number after it off the end of `text`. Gives 1 without the mark, and none for a bad number.

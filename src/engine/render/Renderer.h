@@ -31,7 +31,7 @@ public:
 
     /// In the world. A renderer without any is drawn whenever its layer is.
     virtual std::optional<Bounds> bounds() const { return std::nullopt; }
-    bool IsSeenFrom(const View& view) const;
+    virtual bool IsSeenFrom(const View& view) const;
 
     /// Called only when a frame is drawn, so the game must not depend on anything that it does.
     virtual void Submit(DrawList& list) = 0;

@@ -21,7 +21,7 @@ public:
     std::shared_ptr<AudioClip> sound;
 
 private:
-    void Disabled() override;
+    void Enabled() override;
     void OnPress(bool isPressed);
     void OnClick();
     void Dip();

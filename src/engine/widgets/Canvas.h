@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -20,9 +20,8 @@ public:
 
     // The rest is for the widget being drawn, and in its node's space.
     void AddQuad(const Texture* texture, const Rect& where, const Rect& uv, Color color);
-    /// The corners are shares of `where` and of `uv` alike.
-    void AddTriangle(const Texture* texture, const Rect& where, const Rect& uv, const std::array<Vec2, 3>& corners,
-                     Color color);
+    /// Triangles that share the first corner. The corners are shares of `where` and of `uv` alike.
+    void AddFan(const Texture* texture, const Rect& where, const Rect& uv, std::span<const Vec2> corners, Color color);
 
     /// The picture's pixels to one unit of the widget. While it is scaled this is the nearest of a few steps, so that
     /// a tween does not rasterise glyphs in every frame.
@@ -41,7 +40,7 @@ private:
 
     bool Select(const Stacked<Widget>& widget);
     Batch& BatchFor(const Texture* texture);
-    void AddFan(const Texture* texture, const Rect& where, const Rect& uv, std::span<const Vec2> corners, Color color);
+    Batch& StartBatch(const Texture* texture);
 
     /// Batches beyond `batchCount` only keep their memory for the next frame.
     std::vector<Batch> batches;

@@ -32,6 +32,13 @@ struct Rect {
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 
+    /// The box around the four points that `map` takes the corners to.
+    template <class Map>
+    Rect Mapped(Map map) const {
+        const Vec2 a = map(min), b = map(max), c = map(Vec2{min.x, max.y}), d = map(Vec2{max.x, min.y});
+        return Rect{glm::min(a, b), glm::max(a, b)}.Union({glm::min(c, d), glm::max(c, d)});
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

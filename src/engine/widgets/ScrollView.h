@@ -30,6 +30,7 @@ public:
     void InvalidateBounds() { cachedBounds.reset(); }
     void UpdateScrollBar();
 
+    bool isCoasting() const;
     void BeginDrag();
     /// In the units of the node's parent; called in every frame of a drag.
     void Drag(Vec2 by);
@@ -53,6 +54,7 @@ private:
     void LateStep() override;
     void CheckContent() const override;
     void Coast();
+    void StopMoving();
     Rect ContentBounds();
     Vec2 WayBack();
 

@@ -7,7 +7,6 @@
 namespace engine {
 
 class Texture;
-struct AtlasEntry;
 
 /// How `fillAmount` shortens a sprite: from the left, from the top, or clockwise from twelve o'clock.
 ENGINE_ENUM(Fill, None, Horizontal, Vertical, Radial);
@@ -31,7 +30,6 @@ public:
 private:
     Vec2 contentSize() const override;
     void CheckContent() const override;
-    Rect FilledRect() const;
 };
 
 /// A whole texture, such as a downloaded picture.

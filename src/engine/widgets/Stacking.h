@@ -33,4 +33,10 @@ std::vector<Stacked<T>> BackToFront();
 /// The box in the root's space around a rectangle in the node's.
 Rect InRootSpace(const Rect& local, const Node& node, const Root& root);
 
+/// The part of it that its panels and the picture's edges leave, in the root's space.
+template <class T>
+Rect PartInView(const Stacked<T>& stacked) {
+    return InRootSpace(stacked.item->rect(), stacked.item->node(), *stacked.root).Intersection(stacked.clip);
+}
+
 }  // namespace engine

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -30,8 +27,9 @@ public:
 
 private:
     void Press();
-    void Move();
-    void Release(bool mayClick);
+    void Move(Vec2 from);
+    void BeginScrolling();
+    void Release(bool clicks);
     void Hover(Ref<TouchArea> area);
     bool IsClick() const;
 
