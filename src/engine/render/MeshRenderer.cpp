@@ -1,6 +1,8 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/Atmosphere.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GroundShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Type.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// How far limbs may reach, against the size of the bind pose.
 constexpr double kPoseReach = 2.5;
+/// The sine of the sun's height below which a shadow would be too long to draw.
+constexpr double kLowestSun = 0.2;
 
 Mat4 RelativeTo(const Node& ancestor, const Node& node) {
     if (&node == &ancestor) return Mat4{1};
@@ -24,17 +28,30 @@ Mat4 RelativeTo(const Node& ancestor, const Node& node) {
 
 }  // namespace
 
-void MeshRenderer::Describe(Type<MeshRenderer>& type) { type.Base<Renderer>().Field("mesh", &MeshRenderer::mesh); }
+void MeshRenderer::Describe(Type<MeshRenderer>& type) {
+    type.Base<Renderer>().Field("mesh", &MeshRenderer::mesh).Field("groundShadow", &MeshRenderer::groundShadow);
+}
 
 std::optional<Bounds> MeshRenderer::bounds() const {
     const Mat4 toWorld = WorldMatrixOf(node());
     if (!mesh) return Transformed(toWorld, Bounds{});
-    const Bounds box = Transformed(toWorld, mesh->bounds);
+    Bounds box = Transformed(toWorld, mesh->bounds);
+    if (groundShadow > 0) {
+        const Vec3 origin = node().position();
+        box.Include(origin + GroundShadow::Cast(box.max - origin, Atmosphere::Instance().towardSun));
+    }
     return sharedMaterial()->billboard ? Bounds::Around(box.center(), Vec3{glm::length(box.size())}) : box;
 }
 
 void MeshRenderer::Submit(DrawList& list) {
-    if (mesh) list.Add(*mesh, *sharedMaterial(), WorldMatrixOf(node()));
+    if (!mesh) return;
+    const Mat4 toWorld = WorldMatrixOf(node());
+    list.Add(*mesh, *sharedMaterial(), toWorld);
+    if (groundShadow <= 0) return;
+    const Vec3 towardSun = Normalized(Atmosphere::Instance().towardSun * node().world().basis);
+    if (towardSun.y < kLowestSun) return;
+    const GroundShadow& shadow = GroundShadow::Of(*mesh, towardSun, groundShadow);
+    list.Add(*Mesh::Load("quad"), shadow.material, toWorld * shadow.placement);
 }
 
 void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& type) {

@@ -19,6 +19,8 @@ public:
 
     /// Without one, nothing is drawn.
     std::shared_ptr<Mesh> mesh;
+    /// Above 0, an upright mesh throws a shadow on its own y = 0, as far as this to each side of x = 0.
+    double groundShadow = 0;
 };
 
 /// Draws a mesh that follows bones: ordinary nodes, found by the names of the mesh's joints.

@@ -125,7 +125,9 @@ void Painter::SetViewValues(Program& program, const View& view) const {
     const Atmosphere& air = Atmosphere::Instance();
     glUniformMatrix4fv(program["toClip"], 1, false, glm::value_ptr(glm::mat4{view.toClip}));
     glUniform1f(program["eyeHeight"], view.eye.y);
-    glUniform3f(program["towardSun"], air.towardSun.x, air.towardSun.y, air.towardSun.z);
+    // The sun stays on the camera's side when it turns round, so that the menu's runner has light on his face.
+    const Vec3 sun = Normalized(air.towardSun * Vec3{1, 1, Clamp(2 * view.forward.z, -1, 1)});
+    glUniform3f(program["towardSun"], sun.x, sun.y, sun.z);
     SetRgb(program["sunLight"], air.sunLight);
     SetRgb(program["skyLight"], air.skyLight);
     SetRgb(program["groundLight"], air.groundLight);

@@ -1,0 +1,5 @@
+#include "world/look/VisibleObject.h"
+
+#include "engine/scene/Type.h"
+
+ENGINE_COMPONENT(VisibleObject);
