@@ -24,7 +24,7 @@ public:
     /// Notes that an event was added to a clip of that player; false when the same was noted before.
     static bool TryAddAnimationEvent(const engine::Object& animation, std::string_view clipName,
                                      const auto& animationEvent) {
-        return TryAdd({animation.id(), std::string(clipName), animationEvent.time, animationEvent.functionName});
+        return TryAdd({animation.id(), std::string(clipName), animationEvent.time, animationEvent.message});
     }
 
     /// "normal,True,bouncer,False".

@@ -114,6 +114,7 @@ public:
     HelmetUserData& helmetUserData() { return data.helmetUserData; }
 
     // Power-ups: a consumable has a stock, and the others a tier.
+    PROFILE_VIEW(upgradeAmounts)
     /// Throws for a kind that is not consumable.
     int GetUpgradeAmount(PropType type) const { return data.upgradeAmounts.At(type); }
     /// Neither marks nor announces.

@@ -16,6 +16,8 @@ public:
     static void Describe(engine::Type<GlobalInit>& type);
     /// The first one created.
     static engine::Ref<GlobalInit> Instance();
+    /// In their fixed order. The profile needs them before its first use.
+    static void LoadTables();
 
     /// The material of the jetpack's wings, by character.
     std::vector<std::shared_ptr<engine::Material>> wingmat;

@@ -27,7 +27,7 @@ private:
     void Created() override;
     void Started() override;
     engine::Routine Follow(std::shared_ptr<const engine::SceneLoad> load);
-    void ShowProgress();
+    void ShowProgress(double loaded);
 
     double progress = 0;
 };

@@ -16,7 +16,9 @@ class UIMessageHelper;
 
 namespace engine {
 class Camera;
-}
+class Font;
+class Root;
+}  // namespace engine
 
 /// The navigator. Screens form a stack and popups a queue, both of resource names; each is loaded on first use and
 /// kept. It is also where the interface meets the app's life and the run's end.
@@ -83,7 +85,7 @@ public:
     void ShowUnlockAnimationForCharacter(Characters::CharacterType ctype, int themeIndex);
     void ShowUnlockAnimationForHelmet(Helmets::HelmType helmType, HelmAbility helmPower);
     /// A text that rises from a world position and fades.
-    void SpawnCollectText(engine::Vec3 position, std::string text);
+    void SpawnCollectText(engine::Vec3 position, std::string collectText);
 
     bool GameIsFocused() const { return focused; }
     /// Nothing in the game needs a connection.
@@ -115,6 +117,8 @@ public:
     /// The world's camera; found by its tag when not authored.
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Camera> CameraOverlay2d;
+    engine::Ref<engine::Root> root;
+    std::shared_ptr<engine::Font> FloatingTextFont;
     bool LoadMenuOnStart = false;
 
 private:
@@ -124,25 +128,37 @@ private:
     void AppFocused(bool hasFocus) override;
     void AppPaused(bool paused) override;
 
-    engine::Ref<UIBaseScreen> Load(const std::string& name, std::string_view folder, engine::Ref<engine::Node> anchor);
-    engine::Ref<UIBaseScreen> LoadScreen(const std::string& name);
-    void ActivateScreen(std::string name);
-    void ShowScreen(const std::string& name);
-    void SetBackgroundFor(std::string_view screenName);
+    /// Logs why not.
+    bool CanLoad(const std::string& name, std::string_view folder) const;
+    engine::Ref<UIBaseScreen> Load(const std::string& name, std::string_view folder, engine::Node& anchor);
+    /// Calls an operation of a screen that is loaded. Its failure is logged, and leaves the navigation whole.
+    void Tell(std::string_view name, void (UIBaseScreen::*operation)());
     void HideMessageLine();
-    bool IsPushRefused(std::string_view screenName) const;
 
-    bool CanLoadPopup(const std::string& name) const;
+    bool IsPushRefused(std::string_view screenName) const;
+    void ActivateScreen(std::string name);
+    void CutStackBackTo(const std::string& name);
+    void HideAndPopTop();
+    void SetUpGameOver();
+    void SetBackgroundFor(std::string_view screenName);
+
     bool IsShown(std::string_view name) const;
-    void ActivateNextPopup(const std::string& oldPopupName);
+    void ActivateNextPopup(const std::string& oldPopupName = "");
+    void RemovePopup(std::string name);
     void PrepareForCelebration();
     void ReturnFromCelebration();
-    void RemovePopup(std::string name);
 
     engine::Routine ShowMainMenuWhenLoaded();
     void Celebrate(const CelebrationReward& reward);
     void NoteAbsence(bool away);
     bool IsLiveRunOnScreen() const;
+    void PauseLiveRun();
+
+    /// The letters of `text` are prepared in these fonts at the start.
+    std::shared_ptr<engine::Font> lilitaRegularFont;
+    std::shared_ptr<engine::Font> titanRegularFont;
+    std::string text = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    int size = 16;
 
     engine::OrderedMap<std::string, engine::Ref<UIBaseScreen>> cachedScreens;
     std::vector<std::string> stack;
