@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.cpp' -o -name '*.h')
 
-.PHONY: all play test bench format format-check clean packages configured
+.PHONY: all play cast test bench format format-check clean packages configured
 
 all: configured
 	cmake --build $(BUILD) --target switchyard switchyard-drive assets
@@ -14,6 +14,11 @@ play: all
 test: configured
 	cmake --build $(BUILD)
 	ctest --preset $(PRESET) --parallel $$(nproc)
+
+# Contact sheets of the cast and strips of its clips.
+cast: configured
+	cmake --build $(BUILD) --target switchyard-cast assets
+	$(BUILD)/switchyard-cast $(BUILD)/cast
 
 format: packages
 	@clang-format -i $(SOURCES)
