@@ -42,6 +42,7 @@ Engine::~Engine() {
 }
 
 void Engine::Step() {
+    Clock::Advance(Time::kStep);
     Input::BeginFrame();
     AdvertClient& adverts = AdvertClient::Instance();
     adverts.DeliverAnswers();
@@ -49,7 +50,6 @@ void Engine::Step() {
 
     Scheduler& scheduler = Scheduler::Instance();
     Time::Advance();
-    Clock::Advance(Time::kStep);
 
     TouchRouter::Instance().Step();
     Scene::ContinueLoading();

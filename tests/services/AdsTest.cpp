@@ -78,6 +78,24 @@ TEST_F(Ads, ASkippedVideoPaysNothingAndTheNextIsReadyAfterADelay) {
     EXPECT_TRUE(sdk().HasRewardAd());
 }
 
+TEST_F(Ads, OnlyATapOnItsButtonSkipsTheCard) {
+    const auto drag = [this](Vec2 from, Vec2 to) {
+        Input::QueueTouch(TouchPhase::Began, from);
+        Input::QueueTouch(TouchPhase::Ended, to);
+        Step(4);
+    };
+    Launch();
+    sdk().ShowRewardAd(QuorvSdk::kRewardCoins);
+    const Vec2 button = ScreenCenter(*Scene::Find("AdvertCard/Close")).value();
+    const Vec2 corner{5, 5};
+    drag(corner, button);
+    drag(button, corner);
+    EXPECT_THAT(events, ElementsAre(Pair(RewardAdShowStart, 0)));
+    drag(button, button);
+    EXPECT_THAT(events, ElementsAre(Pair(RewardAdShowStart, 0), Pair(RewardAdClosed, 0)));
+    EXPECT_FALSE(Scene::Find("AdvertCard"));
+}
+
 TEST_F(Ads, OnlyALoadThatThePlayerAskedForReportsItsFailure) {
     Launch();
     NetworkSays(AdvertEvent::kFailedToLoad);
@@ -120,13 +138,13 @@ TEST_F(Ads, TheFreeKeysButtonCoolsDownAcrossRestarts) {
     button->Send("OnClick");
     Step(kCardFrames + 1);
     EXPECT_THAT(events, testing::Contains(Pair(RewardAdShowFinished, 1)));
-    EXPECT_EQ(button->Get<Label>()->text(), "CD 03:00");
+    EXPECT_EQ(button->Get<Label>()->text(), "CD 02:56");
 
     events.clear();
     button = launchAt({2026, 3, 1, 10, 2, 51});
     button->Send("OnClick");
     Step();
-    EXPECT_EQ(button->Get<Label>()->text(), "CD 00:09");
+    EXPECT_EQ(button->Get<Label>()->text(), "CD 00:08");
     EXPECT_THAT(events, IsEmpty());
     Clock::Advance(9.5);
     Step();

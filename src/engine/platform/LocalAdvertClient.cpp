@@ -1,5 +1,8 @@
 #include "engine/platform/LocalAdvertClient.h"
 
+#include "engine/platform/AdvertCard.h"
+#include "engine/scene/Node.h"
+
 #include <utility>
 
 namespace engine {
@@ -12,16 +15,16 @@ void LocalAdvertClient::LoadRewardedVideo(const std::string& /*unit*/) {
 
 void LocalAdvertClient::ShowRewardedVideo() {
     if (card || !std::exchange(videoReady, false)) return;
-    card.emplace();
+    card = AdvertCard::Show();
     Answer(rewardedVideoEvents, AdvertEvent::kVideoStarted);
 }
 
 bool LocalAdvertClient::StepCover() {
     if (!card) return false;
-    const AdvertCard::Outcome outcome = card->Step();
+    const AdvertCard::Outcome outcome = card->Advance();
     if (outcome == AdvertCard::Outcome::Watched) Answer(rewardedVideoEvents, AdvertEvent::kRewarded);
     if (outcome != AdvertCard::Outcome::Showing) {
-        card.reset();
+        card->node().Destroy();
         Answer(rewardedVideoEvents, AdvertEvent::kClosed);
     }
     return true;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/platform/AdvertCard.h"
 #include "engine/platform/AdvertClient.h"
 
 namespace engine {
+
+class AdvertCard;
 
 /// Stands in for an advertising network, and contacts no one. Banners draw nothing, interstitials are never ready,
 /// and a rewarded video is a card that says there is no advert to show.
@@ -28,7 +27,7 @@ public:
 private:
     bool initialised = false;
     bool videoReady = false;
-    std::optional<AdvertCard> card;
+    Ref<AdvertCard> card;
 };
 
 }  // namespace engine
