@@ -16,16 +16,14 @@ namespace {
 
 constexpr double kHelmetScale = 1.2;
 
-Characters::CharacterType PlayersCharacter() {
-    return static_cast<Characters::CharacterType>(PlayerInfo::Instance().currentCharacter());
-}
+Characters::CharacterType PlayersCharacter() { return PlayerInfo::Instance().currentCharacter(); }
 
 /// Also undoes a trial run that was cut short.
 void DropUnownedCharacter() {
     PlayerInfo& player = PlayerInfo::Instance();
     const Characters::Model* record = Characters::characterData->Find(PlayersCharacter());
     if (!record || player.GetCollectedSymbols(PlayersCharacter()) >= record->Price) return;
-    player.setCurrentCharacter(0);
+    player.setCurrentCharacter(Characters::CharacterType::clown);
     player.setCurrentThemeIndex(0);
 }
 
@@ -69,12 +67,13 @@ void CharacterModel::ChangeCharacterModel(const std::string& name, int themeInde
 
 void CharacterModel::ChangeCharacterOfPlayByPlayerInfo() {
     const Characters::Model* record = Characters::characterData->Find(PlayersCharacter());
-    if (!record) return Log::Error("There is no character number {}", PlayerInfo::Instance().currentCharacter());
+    if (!record) return Log::Error("There is no character \"{}\"", NameOf(PlayersCharacter()));
     ChangeCharacterModel(record->modelName, PlayerInfo::Instance().currentThemeIndex());
 }
 
 void CharacterModel::HideAllPowerups() {
-    for (const Ref<Renderer>& worn : {meshFlypack, meshCoinMagnet, meshPogostick, meshSuperShoes}) worn->SetEnabled(false);
+    for (const Ref<Renderer>& worn : {meshFlypack, meshCoinMagnet, meshPogostick, meshSuperShoes})
+        worn->SetEnabled(false);
 }
 
 void CharacterModel::HideBlobShadow() { meshBlobShadow->SetEnabled(false); }

@@ -182,7 +182,6 @@ void CharacterRendering::OnRevive() {
 
 void CharacterRendering::OnStageMenuSequence() {
     if (caught) caught->enabled = false;
-    character->ResetLean();
     characterAnimation->node().setLocalRotation(kNoRotation);
     characterModel->HideAllPowerups();
 }

@@ -61,9 +61,7 @@ void Dress(CharacterModel& model, Characters::CharacterType character, int theme
     model.HideAllPowerups();
 }
 
-Characters::CharacterType PlayersCharacter() {
-    return static_cast<Characters::CharacterType>(PlayerInfo::Instance().currentCharacter());
-}
+Characters::CharacterType PlayersCharacter() { return PlayerInfo::Instance().currentCharacter(); }
 
 }  // namespace
 
@@ -104,7 +102,8 @@ void UIModelController::ShowHelmetMenuModel(Helmets::HelmType currentHelmShown, 
                                             HelmAbility helmAbility) {
     shownHelmet = currentHelmShown;
     HelmetModelPreviewFactory::Instance()->ChangeHelmet(shownHelmet, _cachedActiveModel->GetHelmetRoot(),
-                                                        *_cachedActiveModel->GetAnimation(), updateAnimation, helmAbility);
+                                                        *_cachedActiveModel->GetAnimation(), updateAnimation,
+                                                        helmAbility);
     OnChangedCurrentlyShownHelmet.Raise();
 }
 
@@ -137,7 +136,7 @@ void UIModelController::ClearModels() {
 void UIModelController::ClearTutorialPopup() { TutorialPopupAnchor->DestroyChildren(); }
 
 void UIModelController::SelectCharacterForPlay(CharacterType characterType, int themeIndex) {
-    PlayerInfo::Instance().setCurrentCharacter(static_cast<int>(characterType));
+    PlayerInfo::Instance().setCurrentCharacter(characterType);
     PlayerInfo::Instance().setCurrentThemeIndex(themeIndex);
     if (const Ref<Game> game = Game::Instance()) game->character->characterModel->ChangeCharacterOfPlayByPlayerInfo();
     OnChangedCurrentlyShownCharacter.Raise();

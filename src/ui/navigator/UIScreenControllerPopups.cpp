@@ -109,7 +109,7 @@ void UIScreenController::ActivateAnchors(bool active) {
     if (!MenuElements3D) return;
     ForEachModel(*MenuElements3D, [this, active](CharacterModel& model) {
         if (!active) return model.StopIdleAnimations();
-        if (GetTopScreenName() != kHelmets) model.StartIdleAnimations(UIModelController::ModelScreen::Character);
+        if (GetTopScreenName() != kHelmets) model.StartIdleAnimations();
     });
 }
 
