@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -37,6 +36,7 @@ private:
 
     std::vector<engine::Ref<engine::Node>> coins;
     std::vector<engine::Ref<PickupRotate>> activeRotatePickups;
+    std::vector<engine::Ref<PickupRotate>> rotatorsThisFrame;
     int numberOfActiveCoins = 0;
     int numberOfActiveCoins_high = 0;
 };

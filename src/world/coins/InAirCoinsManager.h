@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "world/coins/CoinPool.h"
 
 /// Lays the winding trail of coins of a jetpack flight.

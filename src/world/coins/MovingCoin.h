@@ -17,6 +17,7 @@ public:
 
 private:
     void Created() override;
+    void Step() override { Travel(); }
 
     static inline engine::ClassWide<std::vector<engine::Ref<MovingCoin>>> activecoins;
     engine::Vec3 originePos = engine::kZero;

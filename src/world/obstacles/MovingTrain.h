@@ -35,5 +35,4 @@ private:
     engine::Ref<engine::BoxCollider> trainCollider;
     engine::Ref<engine::AudioSource> trainPassSource;
     bool startSound = false;
-    bool soundPaused = false;
 };

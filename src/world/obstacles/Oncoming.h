@@ -21,7 +21,7 @@ protected:
     /// Parks the first child and begins to follow the chunk. False when there is no child, or no run to follow.
     bool Prepare(std::string_view noChildMessage);
     double DistanceAhead() const;
-    void Step() override;
+    void Travel();
 
     engine::Ref<engine::Node> traveller;
     bool autoPilot = false;

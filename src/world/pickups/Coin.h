@@ -5,6 +5,8 @@
 
 class Coin final : public IPickup {
 public:
+    static void Describe(engine::Type<Coin>& type);
+
     void OnActivate() override;
     /// Unlike other pickups, a taken coin keeps its collider.
     void NotifyPickup(engine::Ref<PickupParticles> feedback) override;

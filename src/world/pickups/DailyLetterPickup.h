@@ -18,7 +18,7 @@ public:
 
     void OnActivate() override;
     /// 0 is no letter.
-    void SetLetter(char16_t newLetter);
+    void SetLetter(char newLetter);
     bool HasDailyLetter() const { return letter != 0; }
 
     engine::Ref<engine::MeshRenderer> LetterMesh;
@@ -29,7 +29,7 @@ private:
     void Created() override;
     void Grant() override;
 
-    char16_t letter = 0;
+    char letter = 0;
 };
 
 /// Has every letter pickup show the same letter.
@@ -40,12 +40,13 @@ public:
 
     void InitializePickup(DailyLetterPickup& pickup);
     void UpdateLetter();
-    engine::Routine UpdateLetterSoon();
+    /// Once the letter just taken is out of sight.
+    void UpdateLetterSoon();
 
 private:
     void Created() override { UpdateLetter(); }
 
     static inline engine::ClassWide<engine::Ref<DailyLetterPickupManager>> instance;
     std::vector<engine::Ref<DailyLetterPickup>> pickups;
-    char16_t letter = 0;
+    char letter = 0;
 };

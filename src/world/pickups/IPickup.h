@@ -31,3 +31,10 @@ protected:
     /// Gives the player what this kind holds.
     virtual void Grant() = 0;
 };
+
+/// The base of a kind that has no authored fields of its own.
+template <class Kind>
+class PickupKind : public IPickup {
+public:
+    static void Describe(engine::Type<Kind>& type) { type.template Base<IPickup>(); }
+};

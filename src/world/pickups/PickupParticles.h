@@ -42,7 +42,7 @@ public:
 private:
     void Started() override;
     double NextCoinOctaves(double height);
-    engine::Routine Flash(const EffectDetails* effect);
+    static engine::Routine Flash(EffectDetails effect);
 
     int coinStairway = 0;
     int flyCount = 0;

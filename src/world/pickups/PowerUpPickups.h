@@ -2,19 +2,19 @@
 
 #include "world/pickups/IPickup.h"
 
-class FlypackPickup final : public IPickup {
+class FlypackPickup final : public PickupKind<FlypackPickup> {
     void Grant() override;
 };
 
-class SuperShoesPickup final : public IPickup {
+class SuperShoesPickup final : public PickupKind<SuperShoesPickup> {
     void Grant() override;
 };
 
-class CoinMagnetPickup final : public IPickup {
+class CoinMagnetPickup final : public PickupKind<CoinMagnetPickup> {
     void Grant() override;
 };
 
-class DoubleScoreMultiplierPickup final : public IPickup {
+class DoubleScoreMultiplierPickup final : public PickupKind<DoubleScoreMultiplierPickup> {
     void Grant() override;
 };
 

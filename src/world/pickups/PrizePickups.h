@@ -3,17 +3,17 @@
 #include "world/pickups/IPickup.h"
 
 /// A key.
-class GemPickup final : public IPickup {
+class GemPickup final : public PickupKind<GemPickup> {
     void Grant() override;
 };
 
 /// A mystery box.
-class ChestPickup final : public IPickup {
+class ChestPickup final : public PickupKind<ChestPickup> {
     void Grant() override;
 };
 
 /// A super mystery box.
-class PickupSuperChest final : public IPickup {
+class PickupSuperChest final : public PickupKind<PickupSuperChest> {
     void Grant() override;
 };
 

@@ -12,6 +12,9 @@ class TrackPiece;
 /// Builds the endless track: lays chunks ahead of the runner and retires them behind him.
 class Track final : public engine::Component {
 public:
+    /// Where chunks, obstacles and coins wait while they are not wanted.
+    static constexpr double kOutOfSightY = -1000;
+
     static void Describe(engine::Type<Track>& type);
     static engine::Ref<Track> Instance();
 
@@ -62,10 +65,11 @@ private:
     void Created() override;
     void CheckContent() const override;
 
-    engine::Ref<TrackPiece> ChoosePiece(bool isJetpack, int headstart, int flightIndex);
-    engine::Ref<TrackPiece> DrawPiece() const;
+    engine::Ref<TrackPiece> BeginTutorial();
+    /// Empty when the list or the window has run out.
+    engine::Ref<TrackPiece> ChoosePiece(bool isJetpack, int headstart, int flightIndex) const;
     double LayLanding(TrackPiece& piece, double characterZ);
-    engine::Routine BringIntoPlay(engine::Ref<TrackPiece> piece);
+    static engine::Routine BringIntoPlay(engine::Ref<TrackPiece> piece);
     bool IsLaid(const engine::Ref<TrackPiece>& piece) const;
 
     TrackPieceController trackPieces;

@@ -42,6 +42,8 @@ public:
     /// The turbo level whose flight it lies under, or 0.
     int TurboHeadstart = 0;
     std::vector<engine::Ref<TrackObject>> objects;
+    /// The routine that last brought it into play.
+    engine::Routine layRoutine;
 
 private:
     void Created() override;

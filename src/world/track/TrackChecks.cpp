@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "engine/core/Error.h"
+#include "engine/scene/Node.h"
+#include "progression/upgrades/Upgrades.h"
+#include "world/track/Track.h"
+#include "world/track/TrackPiece.h"
+
+using namespace engine;
+
+namespace {
+
+using Pieces = std::vector<Ref<TrackPiece>>;
+
+// Twice the top speed of the fastest helmet.
+constexpr double kFastestJetpackSpeed = 560;
+constexpr double kTakeOffSeconds = 1.5;
+constexpr double kWindowSampleStep = 100;
+
+double TotalLength(const Pieces& pieces, auto counts) {
+    double length = 0;
+    for (const Ref<TrackPiece>& piece : pieces) length += counts(*piece) ? piece->zSize : 0;
+    return length;
+}
+
+/// Wherever the track may end, there must be a chunk to draw that is not among those still laid.
+void CheckWindows(const Pieces& pieces, double laidLength) {
+    double lastChange = 0;
+    double longest = 0;
+    for (const Ref<TrackPiece>& piece : pieces) {
+        if (piece->probability <= 0 || piece->IsJetpackPiece()) continue;
+        lastChange = std::max({lastChange, piece->zMinimum, piece->zMaximumActive ? piece->zMaximum : 0});
+        longest = std::max(longest, piece->zSize);
+    }
+    for (double z = 0; z <= lastChange + laidLength + longest; z += kWindowSampleStep) {
+        const double drawable = TotalLength(pieces, [z](const TrackPiece& piece) {
+            return piece.TurboHeadstart == 0 && piece.probability > 0 && piece.zMinimum <= z &&
+                   (!piece.zMaximumActive || z < piece.zMaximum);
+        });
+        if (drawable <= std::min(z, laidLength + longest)) throw Error("too few chunks can be drawn at z {}", z);
+    }
+}
+
+double FlightLength(PropType type) {
+    const Upgrade* upgrade = Upgrades::Load().Find(type);
+    if (!upgrade || upgrade->durations.empty()) throw Error("the upgrade {} has no duration", NameOf(type));
+    const double duration = std::ranges::max(upgrade->durations);
+    return type == PropType::flypack ? (duration + kTakeOffSeconds) * kFastestJetpackSpeed : duration * upgrade->speed;
+}
+
+void CheckFlight(const Pieces& pieces, PropType type, int turboLevel, double laidAhead) {
+    const double needed = FlightLength(type) - laidAhead;
+    const double length = TotalLength(pieces, [turboLevel](const TrackPiece& piece) {
+        return piece.TurboHeadstart == turboLevel && (turboLevel != 0 || piece.IsJetpackPiece());
+    });
+    if (length < needed) throw Error("the chunks for {} cover {} of the {} it needs", NameOf(type), length, needed);
+}
+
+}  // namespace
+
+void Track::CheckContent() const {
+    if (!trackLeft || !trackRight || !jetpackLandingPiece || !tutorialTrackPiece || TurboHeadstartLandingPiece.size() != 2) {
+        throw Error("the track needs its lane markers, its tutorial and three landing chunks");
+    }
+    const Pieces pieces = node().GetAllInChildren<TrackPiece>();
+    CheckWindows(pieces, cleanUpDistance + aheadDistance);
+    // A flight begins over track that is already laid; half of that is counted on.
+    CheckFlight(pieces, PropType::flypack, 0, aheadDistance / 2);
+    CheckFlight(pieces, PropType::headstart, 0, aheadDistance / 2);
+    CheckFlight(pieces, PropType::turboHeadstart1, 1, aheadDistance / 2);
+    CheckFlight(pieces, PropType::turboHeadstart2, 2, aheadDistance / 2);
+}
