@@ -21,7 +21,7 @@ void SuperChestEffect::Describe(Type<SuperChestEffect>& type) {
 }
 
 void SuperChestEffect::Started() {
-    for (const Ref<ParticleSystem>& particles : particleSystems) particles->playOnStart = false;
+    for (const Ref<ParticleSystem>& particles : particleSystems) particles->playOnCreation = false;
     for (const Ref<Renderer>& renderer : glowRenderers) {
         glowMaterials.push_back({renderer->material(), renderer->material()->GetColor(kTint)});
     }
