@@ -10,7 +10,7 @@ Atmosphere& Atmosphere::Instance() { return ProcessInstance<Atmosphere>(); }
 Atmosphere::Atmosphere() {
     SetColor(kSkyTop, *ParseColor("sky"));
     SetColor(kSkyBottom, *ParseColor("haze"));
-    SetColor(kSilhouette, *ParseColor("plum*1.5"));
+    SetColor(kSilhouette, *ParseColor("A99BD0"));
 }
 
 }  // namespace engine

@@ -26,9 +26,9 @@ public:
     /// From the front left.
     Vec3 towardSun = Normalized({-0.6, 0.66, -0.45});
     /// The light on a surface that faces the sun, on one that sees only the sky, and on one that faces the ground.
-    Color sunLight{1.10f, 1.04f, 0.93f};
-    Color skyLight{0.74f, 0.78f, 0.95f};
-    Color groundLight{0.60f, 0.55f, 0.66f};
+    Color sunLight{1.07f, 1.03f, 0.95f};
+    Color skyLight{0.80f, 0.82f, 0.97f};
+    Color groundLight{0.66f, 0.60f, 0.70f};
 };
 
 }  // namespace engine

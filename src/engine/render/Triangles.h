@@ -22,6 +22,9 @@ struct FlatVertex {
     std::array<std::uint8_t, 4> color;
 };
 
+/// The render queue that all widgets are drawn in.
+inline constexpr int kWidgetQueue = 3000;
+
 struct ClipRect {
     Vec2 min;
     Vec2 max;
@@ -37,7 +40,7 @@ struct TriangleBatch {
     const Texture* texture = nullptr;
     /// In the same space as the vertices.
     std::optional<ClipRect> clip;
-    int queue = 3000;
+    int queue = kWidgetQueue;
 };
 
 }  // namespace engine

@@ -25,7 +25,8 @@ unsigned FeaturesOf(const DrawList::Call& call, const View& view) {
     const auto when = [](bool wanted, Feature feature) { return wanted ? feature : 0u; };
     return when(!call.mesh, kFlat) | when(call.firstBone.has_value(), kSkinned) |
            when(material.shader == Shader::lit, kLit) | when(material.shader == Shader::sky, kSky) |
-           when(call.texture, kTextured) | when(material.opaque(), kOpaque) | when(material.backdrop, kBackdrop) |
+           when(material.shader == Shader::silhouette, kSilhouette) | when(call.texture, kTextured) |
+           when(material.opaque(), kOpaque) | when(material.backdrop, kBackdrop) |
            when(material.fog && !material.backdrop && view.clear == ClearMode::Sky, kFog);
 }
 
@@ -113,7 +114,7 @@ void Painter::Paint(const DrawList& list, const DrawList::Call& call) {
 
 void Painter::SetState(const DrawList::Call& call) const {
     const Material& material = *call.material;
-    Switch(GL_BLEND, !material.opaque() && material.shader != Shader::sky);
+    Switch(GL_BLEND, material.shader == Shader::blended || material.shader == Shader::additive);
     Switch(GL_DEPTH_TEST, !material.overlay);
     Switch(GL_CULL_FACE, !material.twoSided && call.mesh);
     glDepthMask(material.opaque());

@@ -8,8 +8,8 @@ namespace engine::gl {
 namespace {
 
 constexpr std::pair<Feature, const char*> kFeatureNames[] = {
-    {kFlat, "FLAT"}, {kSkinned, "SKINNED"}, {kLit, "LIT"},           {kTextured, "TEXTURED"},
-    {kFog, "FOG"},   {kOpaque, "OPAQUE"},   {kBackdrop, "BACKDROP"}, {kSky, "SKY"},
+    {kFlat, "FLAT"},     {kSkinned, "SKINNED"},   {kLit, "LIT"}, {kTextured, "TEXTURED"},     {kFog, "FOG"},
+    {kOpaque, "OPAQUE"}, {kBackdrop, "BACKDROP"}, {kSky, "SKY"}, {kSilhouette, "SILHOUETTE"},
 };
 
 void Attach(GLuint program, GLenum stage, const char* source, unsigned features) {

@@ -17,6 +17,7 @@ enum Feature : unsigned {
     kOpaque = 1 << 5,
     kBackdrop = 1 << 6,
     kSky = 1 << 7,
+    kSilhouette = 1 << 8,
 };
 
 class Program {

@@ -60,6 +60,8 @@ void main() {
     vec3 light = Light(n / max(length(n), 1e-20), offset.y + eyeHeight);
     shade = vec4(color.rgb * mix(vec3(1.0), light, color.a), 1.0);
     shade.rgb = mix(shade.rgb, vec3(dot(shade.rgb, vec3(0.2, 0.4, 0.1))), greyness);
+  #elif defined(SILHOUETTE)
+    shade = color;
   #else
     shade = vec4(color.rgb * color.a, color.a);
   #endif
@@ -67,7 +69,12 @@ void main() {
     shade *= tint;
     texel = uv * uvTransform.xy + uvTransform.zw;
     gl_Position = toClip * vec4(offset, 1.0);
+#ifdef SILHOUETTE
+    // Its foot is lost in the haze, where the fogged track ends.
+    fog = 1.15 - (offset.y + eyeHeight) / 150.0;
+#else
     fog = gl_Position.w * fogRamp.x + fogRamp.y;
+#endif
 #ifdef BACKDROP
     gl_Position.z = gl_Position.w * 0.999999;
 #endif
@@ -91,12 +98,16 @@ out vec4 result;
 
 vec3 Sky() {
     float height = clamp(gl_FragCoord.y * skyRamp.x + skyRamp.y, 0.0, 1.0);
-    return mix(skyBottom, skyTop, height * (2.0 - height));
+    height *= 2.0 - height;
+    // Half-way between a warm haze and a blue is grey, unless it is lifted.
+    return mix(skyBottom, skyTop, height) + skyTop * (0.55 * height * (1.0 - height));
 }
 
 void main() {
 #ifdef SKY
     result = vec4(Sky(), 1.0);
+#elif defined(SILHOUETTE)
+    result = vec4(mix(Sky(), shade.rgb, shade.a * (1.0 - clamp(fog, 0.0, 1.0))), 1.0);
 #else
     result = shade;
 #endif
