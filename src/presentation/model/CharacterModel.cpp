@@ -37,7 +37,6 @@ void CharacterModel::Describe(Type<CharacterModel>& type) {
         .Field("meshHelmet", &CharacterModel::meshHelmet)
         .Field("meshCoinMagnet", &CharacterModel::meshCoinMagnet)
         .Field("meshFlypack", &CharacterModel::meshFlypack)
-        .Field("meshPogostick", &CharacterModel::meshPogostick)
         .Field("meshSuperShoes", &CharacterModel::meshSuperShoes)
         .Field("meshBlobShadow", &CharacterModel::meshBlobShadow)
         .Field("shadow", &CharacterModel::shadow)
@@ -72,8 +71,7 @@ void CharacterModel::ChangeCharacterOfPlayByPlayerInfo() {
 }
 
 void CharacterModel::HideAllPowerups() {
-    for (const Ref<Renderer>& worn : {meshFlypack, meshCoinMagnet, meshPogostick, meshSuperShoes})
-        worn->SetEnabled(false);
+    for (const Ref<Renderer>& worn : {meshFlypack, meshCoinMagnet, meshSuperShoes}) worn->SetEnabled(false);
 }
 
 void CharacterModel::HideBlobShadow() { meshBlobShadow->SetEnabled(false); }

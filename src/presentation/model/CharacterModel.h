@@ -59,8 +59,6 @@ public:
     /// The shadow of the menus, and that of the run.
     engine::Ref<engine::Renderer> meshBlobShadow;
     engine::Ref<engine::Renderer> shadow;
-    /// Shown while a pogo stick carries the runner.
-    engine::Ref<engine::Renderer> meshPogostick;
     /// Shown while the super shoes are on.
     engine::Ref<engine::Renderer> meshSuperShoes;
 

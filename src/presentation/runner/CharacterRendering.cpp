@@ -138,7 +138,8 @@ void CharacterRendering::OnRun() {
 
 bool CharacterRendering::IsGrinding() const {
     return helmetRendering && character->IsAboveGround() &&
-           std::ranges::any_of(animations.GRIND, [this](const auto& name) { return characterAnimation->IsPlaying(name); });
+           std::ranges::any_of(animations.GRIND,
+                               [this](const auto& name) { return characterAnimation->IsPlaying(name); });
 }
 
 void CharacterRendering::OnSwitchToRunning() {
@@ -175,7 +176,6 @@ void CharacterRendering::OnSwitchToFlypack(bool /*isHeadStart*/) {
     animations.DODGE_RIGHT = InitializeClips(jetpackAnimations.dodgeRight);
     animations.TURBO_HEADSTART1 = InitializeClips(jetpackAnimations.turboHeadstart1);
     animations.TURBO_HEADSTART2 = InitializeClips(jetpackAnimations.turboHeadstart2);
-    characterModel->meshPogostick->SetEnabled(false);
     characterModel->meshFlypack->SetEnabled(true);
     GiveWingMaterial(*characterModel->meshFlypack);
     characterRenderingEffects->SetRightAndLeftParticlesActive(true);
@@ -194,7 +194,6 @@ void CharacterRendering::SpringJumpOnStart() {
     animations.DODGE_LEFT = InitializeClips(pogostickClips.dodgeLeft);
     animations.DODGE_RIGHT = InitializeClips(pogostickClips.dodgeRight);
     animations.HANGTIME = InitializeClips(pogostickClips.hangtime);
-    characterModel->meshPogostick->SetEnabled(true);
     characterRenderingEffects->SetSpringJumpParticlesActive(true);
     Fade(animations.Run(), ClipPlayer::kDefaultFade);
 }
@@ -206,7 +205,6 @@ void CharacterRendering::SpringJumpOnHangtime() {
 
 void CharacterRendering::SpringJumpOnStop() {
     characterRenderingEffects->SetSpringJumpParticlesActive(false);
-    characterModel->meshPogostick->SetEnabled(false);
     ReturnFromFlight();
 }
 
@@ -283,6 +281,7 @@ std::string CharacterRendering::GetHelmetAnimationName(const std::string& animat
 }
 
 std::string CharacterRendering::Paced(std::string name, bool steady) {
-    if (const Ref<ClipState> clip = characterAnimation->State(name)) clip->speed = steady ? 1 : game->NormalizedGameSpeed();
+    if (const Ref<ClipState> clip = characterAnimation->State(name))
+        clip->speed = steady ? 1 : game->NormalizedGameSpeed();
     return name;
 }
