@@ -26,7 +26,7 @@ constexpr double kHelmetScale = 1.2;
 constexpr int kStripLength = 10;
 constexpr Vec3 kFront{6, 200, 0};
 constexpr Vec3 kBehind{36, 0, 0};  // As the run's camera sees the runner.
-constexpr Vec3 kSide{6, 260, 0};
+constexpr Vec3 kSide{6, 100, 0};
 constexpr Color kBackdrop = Color::FromBytes(176, 198, 214);
 
 /// One picture: a figure in a pose.
@@ -112,7 +112,7 @@ Sheet HelmetSheet() {
     for (const std::string& module : ModelsOf<Helmets::HelmType>("helm_", {"_wings", "_1", "_2"})) {
         helmets.push_back({module.substr(0, module.rfind('_')), module});
     }
-    Sheet sheet{"helmets", 10, 220, 220, {0, 6, 0}, 19};
+    Sheet sheet{"helmets", 10, 220, 220, {0, 8.5, 0}, 23};
     for (const auto& ridden : helmets) sheet.cells.push_back({{14, 220, 0}, {}, "h_run", 0.25, ridden});
     for (const auto& ridden : helmets) sheet.cells.push_back({kBehind, {"clown"}, "h_run", 0.25, ridden});
     return sheet;
