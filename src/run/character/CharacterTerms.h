@@ -9,10 +9,11 @@ struct CharacterTerms {
     ENGINE_MEMBER_ENUM(StumbleHorizontalHit, Left, LeftCorner, Center, RightCorner, Right)
     ENGINE_MEMBER_ENUM(StumbleVerticalHit, Upper, Middle, Lower)
     ENGINE_MEMBER_ENUM(CriticalHitType, Train, Barrier, MovingTrain, FallIntoWater, None)
+    /// Each is named as the tag of the trigger around such an obstacle.
     ENGINE_MEMBER_ENUM(ObstacleType, JumpHighBarrier, JumpTrain, RollBarrier, JumpBarrier, None)
 
     /// Where a contact lies: across the obstacle, up the runner, and along the obstacle.
     ENGINE_MEMBER_ENUM(ImpactX, Left, Middle, Right)
-    ENGINE_MEMBER_ENUM(ImpactY, Upper, Middle, Lower)
+    using ImpactY = StumbleVerticalHit;
     ENGINE_MEMBER_ENUM(ImpactZ, Before, Middle, After)
 };

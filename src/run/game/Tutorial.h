@@ -20,6 +20,7 @@ public:
     bool endTutorial = false;
 
 private:
+    void Step() override;
     void TriggerExited(engine::Collider& other) override;
 
     engine::Routine ShowArrow();

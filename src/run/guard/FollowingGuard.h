@@ -86,10 +86,9 @@ private:
     void Initialize();
     void RegisterClips();
     void TakeRunnersGround();
-    void FollowGround();
     double Lag() const;
     static std::string AnyOf(const Clips& clips);
-    void QueueRun(double fadeTime);
+    void QueueRun(double fadeTime = 0.2);
 
     void HandleJump() { Jump(Lag()); }
     void HandleRoll() { StartRoutine(DropAfter(Lag())); }
@@ -98,7 +97,7 @@ private:
     void HandlePause(bool paused);
     engine::Routine JumpAfter(double delay);
     engine::Routine DropAfter(double delay);
-    engine::Routine FallBack(double duration);
+    engine::Routine FallSilent(double duration);
     engine::Routine MoveTo(double distance, double duration);
     engine::Routine FadeLoop(double from, double to, double duration);
 

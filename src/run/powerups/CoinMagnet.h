@@ -4,7 +4,7 @@
 #include "run/powerups/CharacterAttachment.h"
 
 class Character;
-class Coin;
+class CoinPull;
 
 /// Draws the coins of all lanes, at the runner's height, to the magnet in his hand.
 class CoinMagnet final : public CharacterAttachment {
@@ -13,14 +13,14 @@ public:
     static engine::Ref<CoinMagnet> Instance();
 
     engine::Routine RunEffect() override;
-    void Reset() override { Resume(); }
     bool IsActive() const { return isActive; }
 
 private:
     void Created() override;
     void Switch(bool on);
+    engine::Vec3 MagnetPosition() const;
     void CoinTriggerHit(engine::Collider& collider);
-    engine::Routine Pull(engine::Ref<Coin> coin);
+    engine::Routine Pull(CoinPull pull);
 
     /// At the starting speed.
     double pullSpeed = 150;

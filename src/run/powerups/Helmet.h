@@ -99,13 +99,12 @@ private:
     void End();
     void Expire();
     engine::Routine Burst();
-    void JumpOff();
-    void RemoveModel();
+    void ShowRoot(bool shown);
 
     bool Has(HelmAbility ability) const;
     void SetupAbilitys();
     void Apply(HelmAbility ability);
-    void ResumeSpeedAbilities();
+    void Undo(HelmAbility ability);
 
     AudioClipInfo powerDownSound;
     AudioClipInfo CrashSound;

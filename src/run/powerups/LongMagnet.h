@@ -4,7 +4,7 @@
 #include "foundation/utility/Variable.h"
 
 class Character;
-class Coin;
+class CoinPull;
 
 /// Fetches the coins and power-ups of the runner's own lane from under a high jump or a glide. Its users share one
 /// switch, so each asks `ShouldBeActive` before it lets go.
@@ -23,7 +23,7 @@ private:
     void HandleIsInGame(bool inGame);
     void SwitchSuction(bool on);
     void CoinHit(engine::Collider& collider);
-    engine::Routine Pull(engine::Ref<Coin> coin);
+    engine::Routine Pull(CoinPull pull);
 
     /// At the starting speed.
     double pullSpeed = 200;

@@ -12,7 +12,6 @@ public:
     static engine::Ref<SuperShoes> Instance();
 
     engine::Routine RunEffect() override;
-    void Reset() override { Resume(); }
     bool ShouldPauseInFlypack() const override { return true; }
     void StopUse() { isActive = false; }
 

@@ -23,7 +23,7 @@ protected:
 
     /// Answers a sideways swipe with a lane change that takes `length` units of track, and ignores any other.
     void Steer(SwipeDir direction, double length);
-    /// Carries the runner on, through whatever is there, and gives his new place at track level.
+    /// Reads the controls, carries the runner on through whatever is there, and gives his new place at track level.
     engine::Vec3 FlyForward(double speed);
     /// Lifts the runner out of the world's reach and holds the power-ups that belong on the ground.
     void LeaveGround();

@@ -77,7 +77,7 @@ private:
     void UpdateTurboOffer(double progress);
     void ExtraHeadstart();
     void Land();
-    double FollowRunnerX();
+    void PlaceCamera(engine::Vec3 position, engine::Vec3 target);
     void SetWingsBeating(bool beating);
     void SetFOV();
     void RevertFOV();

@@ -57,6 +57,7 @@ private:
     void UpdateGroundTag();
     void LandedOnTrain(engine::Ref<engine::Collider> train);
     void StartStair(double length, engine::Ref<Tunnel> stair, double delta, engine::Vec3 slope);
+    void StartCameraBend(double length, engine::Vec3 slope);
 
     double tunnelDelta = -20;
     double stairDeltaLength = 66;

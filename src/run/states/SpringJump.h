@@ -49,7 +49,7 @@ private:
     void PrepareBox();
     void HandleOnStageMenu();
 
-    void Launch();
+    void Launch(double endZ);
     double HeightAt(double progress) const { return jumpCurve.Evaluate(progress) * jumpHeight; }
     void PlaceCoinRows();
     void PlaceBox(double endZ);
