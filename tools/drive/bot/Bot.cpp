@@ -1,0 +1,92 @@
+#include "drive/bot/Bot.h"
+
+#include <utility>
+
+#include "drive/Driver.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Time.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+constexpr double kSightDistance = 480;
+constexpr double kSightSeconds = 2.2;
+constexpr double kFlightLaneChangeLength = 60;
+
+Vec2 Heading(SwipeDir direction) {
+    switch (direction) {
+        case SwipeDir::Up: return {0, 1};
+        case SwipeDir::Down: return {0, -1};
+        case SwipeDir::Left: return {-1, 0};
+        default: return {1, 0};
+    }
+}
+
+void Autoplay(Driver& driver, Arguments& arguments, Json& answer) {
+    const int frames = arguments.Count();
+    const Ref<Game> game = Game::Instance();
+    if (!game || !game->IsInGame.Value()) throw Error("No run is in progress");
+    Bot bot;
+    int played = 0;
+    for (; played < frames && !game->isDead; ++played) {
+        bot.Play();
+        driver.Step();
+    }
+    answer["frames"] = played;
+}
+
+const Command kAutoplay{"autoplay", Autoplay};
+
+}  // namespace
+
+void Bot::Play() {
+    const Vec3 position = Character::Instance()->node().position();
+    const bool moving = lastPosition && position.z > lastPosition->z;
+    ++framesSinceRoll;
+    if (--framesToWait <= 0 && moving && Game::Instance()->characterState() && !Input::HasQueuedTouches()) {
+        const Abilities abilities = SeeAbilities(position);
+        const double endZ = position.z + std::min(kSightDistance, abilities.speed * kSightSeconds);
+        const Course course = Course::Between(position.z - kLaneWidth, endZ + abilities.speed * kFramesPerTurn * Time::kStep);
+        framesToWait = kFramesPerTurn;
+        if (const Plan plan = FindWay(course, SeeBody(position), abilities, endZ); plan.swipe) Swipe(*plan.swipe);
+    }
+    lastPosition = position;
+}
+
+Body Bot::SeeBody(Vec3 position) const {
+    const bool grounded = Character::Instance()->characterController->isGrounded();
+    return {.position = position,
+            .lane = std::clamp(RoundToInt(position.x / kLaneWidth), -1, 1),
+            .verticalSpeed = grounded ? 0 : (position.y - lastPosition->y) / Time::kStep,
+            .grounded = grounded,
+            .framesSinceRoll = framesSinceRoll};
+}
+
+Abilities Bot::SeeAbilities(Vec3 position) const {
+    const Game& game = *Game::Instance();
+    const Character& runner = *Character::Instance();
+    if (game.IsInFlight()) {
+        const double speed = std::max(game.currentSpeed, (position.z - lastPosition->z) / Time::kStep);
+        return {.speed = speed, .laneChangeLength = kFlightLaneChangeLength, .flying = true};
+    }
+    return {.speed = game.currentSpeed,
+            .jumpHeight = runner.IsJumpingHigher() ? runner.jumpHeightSuperShoes : runner.jumpHeightNormal};
+}
+
+void Bot::Swipe(SwipeDir direction) {
+    const Vec2 start = Vec2{Display::width(), Display::height()} / 2.0;
+    const Vec2 end = start + Heading(direction) * start.x / 2.0;
+    Input::QueueTouch(TouchPhase::Began, start);
+    Input::QueueTouch(TouchPhase::Moved, end);
+    Input::QueueTouch(TouchPhase::Ended, end);
+    framesToWait = kFramesPerTurn * kTurnsBetweenSwipes;
+    if (direction == SwipeDir::Down) framesSinceRoll = 0;
+}
+
+}  // namespace drive
