@@ -166,7 +166,7 @@ TEST_F(TrackTest, TheBakeRefusesAGapAndAFlightWithoutChunks) {
         Build(chunks);
         try {
             static_cast<const Component&>(*track).CheckContent();
-        } catch (const Error& refusal) {
+        } catch (const engine::Error& refusal) {
             return refusal.what();
         }
         return "";

@@ -1,10 +1,10 @@
 #include "drive/bot/Bot.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "drive/Driver.h"
+#include "drive/Gestures.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "run/character/Character.h"
@@ -18,15 +18,6 @@ using namespace engine;
 constexpr double kSightDistance = 480;
 constexpr double kSightSeconds = 2.2;
 constexpr double kFlightLaneChangeLength = 60;
-
-Vec2 Heading(SwipeDir direction) {
-    switch (direction) {
-        case SwipeDir::Up: return {0, 1};
-        case SwipeDir::Down: return {0, -1};
-        case SwipeDir::Left: return {-1, 0};
-        default: return {1, 0};
-    }
-}
 
 void Autoplay(Driver& driver, Arguments& arguments, Json& answer) {
     const int frames = arguments.Count();
@@ -80,11 +71,7 @@ Abilities Bot::SeeAbilities(Vec3 position) const {
 }
 
 void Bot::Swipe(SwipeDir direction) {
-    const Vec2 start = Vec2{Display::width(), Display::height()} / 2.0;
-    const Vec2 end = start + Heading(direction) * start.x / 2.0;
-    Input::QueueTouch(TouchPhase::Began, start);
-    Input::QueueTouch(TouchPhase::Moved, end);
-    Input::QueueTouch(TouchPhase::Ended, end);
+    QueueSwipe(direction);
     framesToWait = kFramesPerTurn * kTurnsBetweenSwipes;
     if (direction == SwipeDir::Down) framesSinceRoll = 0;
 }
