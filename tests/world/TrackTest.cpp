@@ -29,7 +29,8 @@ children:
   - {name: R, position: [20, 0, 0]}
   - {name: Landing, TrackPiece: {zSize: 100, probability: 0, zMaximumActive: true, zMaximum: -1}}
   - {name: Lesson, TrackPiece: {zSize: 900, probability: 0, isTutorial: true, CheckPoints: [{Z: 400}, {Z: 50}, {Z: 700}]}}
-)" + chunks).Get<Track>();
+)" + chunks)
+                    .Get<Track>();
         track->tutorial = false;
         track->Restart();
     }
@@ -151,7 +152,8 @@ children:
 }
 
 TEST_F(TrackTest, AHoldKeepsItsChoiceForAWholeDistrict) {
-    Node& hold = Load("{RandomizerHold: {children: [A, B, C, D]}, children: [{name: A}, {name: B}, {name: C}, {name: D}]}");
+    Node& hold =
+        Load("{RandomizerHold: {children: [A, B, C, D]}, children: [{name: A}, {name: B}, {name: C}, {name: D}]}");
     for (const auto& [z, expected] : {std::pair{0, "A"}, {2999, "A"}, {3000, "B"}, {-10, "D"}, {15000, ""}}) {
         hold.setPosition(kForward * static_cast<double>(z));
         Randomizer::Nodes visits;
@@ -166,14 +168,15 @@ TEST_F(TrackTest, TheBakeRefusesAGapAndAFlightWithoutChunks) {
         Build(chunks);
         try {
             static_cast<const Component&>(*track).CheckContent();
-        } catch (const engine::Error& refusal) {
+        } catch (const std::exception& refusal) {
             return refusal.what();
         }
         return "";
     };
     EXPECT_THAT(complaint(R"(
   - {repeat: {count: 9}, TrackPiece: {zSize: 600, zMaximumActive: true, zMaximum: 5000}}
-  - {repeat: {count: 9}, TrackPiece: {zSize: 600, zMinimum: 5500}})"), HasSubstr("too few chunks can be drawn at z 5000"));
+  - {repeat: {count: 9}, TrackPiece: {zSize: 600, zMinimum: 5500}})"),
+                HasSubstr("too few chunks can be drawn at z 5000"));
     EXPECT_THAT(complaint("  - {repeat: {count: 9}, TrackPiece: {zSize: 600}}"), HasSubstr("the chunks for flypack"));
 }
 
