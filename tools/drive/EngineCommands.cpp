@@ -40,7 +40,6 @@ void ChangeFocus(Driver&, Arguments& arguments, Json&) {
     const std::string focus = arguments.Word();
     if (focus != "on" && focus != "off") throw Error("Focus is on or off");
     App::SetFocused(focus == "on");
-    App::SetPaused(focus == "off");
 }
 
 void SendMessage(Driver&, Arguments& arguments, Json&) {
