@@ -17,9 +17,9 @@ protected:
         Launch({.seed = static_cast<std::uint64_t>(seed)});
         PlayerInfo::Instance().setTutorialCompleted(player == Player::Practised);
         StepUntil([] { return Game::Instance() && Game::Instance()->IsInTopMenu.Value(); });
-        errors.clear();  // Start-up has its own tests.
         Game::Instance()->StartNewRun();
         StepUntil([] { return Game::Instance()->IsInRunningMode(); });
+        errors.clear();  // Start-up has its own tests.
     }
 
     void StepUntil(auto done) {

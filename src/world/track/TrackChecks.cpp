@@ -59,10 +59,11 @@ void CheckFlight(const Pieces& pieces, PropType type, int turboLevel, double lai
 }  // namespace
 
 void Track::CheckContent() const {
-    if (!trackLeft || !trackRight || !jetpackLandingPiece || !tutorialTrackPiece || TurboHeadstartLandingPiece.size() != 2) {
+    if (!trackLeft || !trackRight || !jetpackLandingPiece || !tutorialTrackPiece ||
+        TurboHeadstartLandingPiece.size() != 2) {
         throw Error("the track needs its lane markers, its tutorial and three landing chunks");
     }
-    const Pieces pieces = node().GetAllInChildren<TrackPiece>();
+    const Pieces pieces = node().GetAllInChildren<TrackPiece>(Inactive::Include);
     CheckWindows(pieces, cleanUpDistance + aheadDistance);
     // A flight begins over track that is already laid; half of that is counted on.
     CheckFlight(pieces, PropType::flypack, 0, aheadDistance / 2);
