@@ -27,9 +27,13 @@ void Button::Describe(Type<Button>& type) {
         .Message("OnScrollBegan", &Button::Rise);
 }
 
+void Button::Created() {
+    if (body) restingScale = body->localScale();
+}
+
 /// It may have been hidden while it was down.
 void Button::Enabled() {
-    if (body && body->Get<TweenScale>()) TweenScale::Begin(*body, 0, kOne, TweenEase::Linear);
+    if (body) body->setLocalScale(restingScale);
 }
 
 void Button::OnPress(bool isPressed) {
@@ -44,11 +48,23 @@ void Button::OnClick() {
 
 void Button::Dip() {
     PlayUiSound(sound);
-    if (body) TweenScale::Begin(*body, kDipTime, kDippedScale, TweenEase::Out);
+    ScaleBody(kDippedScale, kDipTime, TweenEase::Out);
 }
 
-void Button::Rise() {
-    if (body) TweenScale::Begin(*body, kRiseTime, kOne, TweenEase::Overshoot);
+void Button::Rise() { ScaleBody(kOne, kRiseTime, TweenEase::Overshoot); }
+
+/// Not by a `TweenScale`: screens look for those among a button's children, to switch its pulse.
+void Button::ScaleBody(Vec3 factor, double duration, TweenEase ease) {
+    StopAllRoutines();
+    if (body) StartRoutine(Scale(body->localScale(), restingScale * factor, duration, ease));
+}
+
+Routine Button::Scale(Vec3 from, Vec3 to, double duration, TweenEase ease) {
+    for (double time = Time::realDelta(); time < duration; time += Time::realDelta()) {
+        body->setLocalScale(from + (to - from) * Eased(ease, time / duration));
+        co_await NextFrame{};
+    }
+    body->setLocalScale(to);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 class AudioClip;
+enum class TweenEase;
 
 /// Makes its node's touch area answer: it dips under the finger, sounds, and calls its bindings.
 class Button final : public Component {
@@ -21,11 +22,16 @@ public:
     std::shared_ptr<AudioClip> sound;
 
 private:
+    void Created() override;
     void Enabled() override;
     void OnPress(bool isPressed);
     void OnClick();
     void Dip();
     void Rise();
+    void ScaleBody(Vec3 factor, double duration, TweenEase ease);
+    Routine Scale(Vec3 from, Vec3 to, double duration, TweenEase ease);
+
+    Vec3 restingScale = kOne;
 };
 
 }  // namespace engine

@@ -21,10 +21,9 @@ void DrawCoat(Canvas& canvas, const Font& font, const TextLayout& layout, const 
     const double scale = canvas.pixelsPerUnit();
     const Vec2 topLeft = canvas.SnapToPixel(coat.topLeft);
     for (const PlacedLetter& letter : layout.letters) {
-        const CachedGlyph& glyph =
-            GlyphCache::Instance().Find(font, letter.code, layout.fontSize * scale, coat.outline * scale);
-        const Vec2 pen = glm::round(letter.pen * scale);
-        const Rect where{topLeft + (pen + glyph.box.min) / scale, topLeft + (pen + glyph.box.max) / scale};
+        const CachedGlyph glyph = GlyphCache::Instance().Find(font, letter.code, layout.fontSize * scale,
+                                                              coat.outline * scale, letter.pen * scale);
+        const Rect where{topLeft + glyph.box.min / scale, topLeft + glyph.box.max / scale};
         const bool marked = coat.takesMarkup && letter.color;
         canvas.AddQuad(glyph.page, where, glyph.uv, marked ? letter.color->WithAlpha(coat.color.a) : coat.color);
     }
@@ -44,6 +43,7 @@ void Label::Describe(Type<Label>& type) {
         .Field("maxLines", &Label::maxLines)
         .Field("maxWidth", &Label::maxWidth)
         .Field("tracking", &Label::tracking)
+        .Field("evenDigits", &Label::evenDigits)
         .Field("markup", &Label::markup)
         .Field("outline", &Label::outline)
         .Field("shadow", &Label::shadow)
@@ -89,6 +89,7 @@ const TextLayout& Label::layout() const {
                             .overflow = overflow,
                             .alignment = FractionOf(align.value_or(pivot)).x,
                             .tracking = tracking,
+                            .evenDigits = evenDigits,
                             .markup = markup};
     if (!cachedLayout || format != cachedFormat || font.get() != cachedFont) {
         cachedLayout = LayOutText(content, shownFont(), format);

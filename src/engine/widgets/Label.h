@@ -38,6 +38,8 @@ public:
     double maxWidth = 0;
     /// Extra room between letters, as a share of the font size.
     double tracking = 0;
+    /// Gives every digit the same width, so that a running count does not shiver.
+    bool evenDigits = false;
     bool markup = true;
 
     /// The outline's width and how far the shadow drops, in units; both have the effect colour.

@@ -14,8 +14,8 @@ std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 bottomLeft, Vec2 topRight) {
 }
 
 void DrawSliced(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Color color) {
-    // Borders that do not fit shrink alike on both axes, so round corners stay round.
-    const Vec2 room = where.size() / glm::max(entry.borderBottomLeft + entry.borderTopRight, 1e-9);
+    // Below the sprite's own size the borders shrink too, alike on both axes, so round corners stay round.
+    const Vec2 room = where.size() / entry.size;
     const double shrink = std::min({1.0, room.x, room.y});
     const Vec2 uvPerUnit = entry.uv.size() / entry.size;
     const auto at = Cuts(where, entry.borderBottomLeft * shrink, entry.borderTopRight * shrink);

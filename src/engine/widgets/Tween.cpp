@@ -5,8 +5,6 @@
 #include "engine/widgets/Widget.h"
 
 namespace engine {
-namespace {
-
 double Eased(TweenEase ease, double t) {
     constexpr double kOvershoot = 1.7;
     const double left = 1 - t;
@@ -19,19 +17,6 @@ double Eased(TweenEase ease, double t) {
     }
     return t;
 }
-
-template <class T, class Value>
-void Restart(T& tween, double duration, Value from, Value to, TweenEase ease) {
-    tween.from = from;
-    tween.to = to;
-    tween.duration = duration;
-    tween.delay = 0;
-    tween.ease = ease;
-    tween.style = TweenStyle::Once;
-    tween.PlayForward();
-}
-
-}  // namespace
 
 void Tween::Describe(Type<Tween>& type) {
     type.Field("duration", &Tween::duration)
@@ -81,7 +66,14 @@ void TweenColor::Describe(Type<TweenColor>& type) {
 
 void TweenColor::Begin(Node& node, double duration, Color to) {
     const Ref<Widget> widget = node.Get<Widget>();
-    if (widget) Restart(*node.GetOrAdd<TweenColor>(), duration, widget->color, to, TweenEase::Linear);
+    if (!widget) return;
+    TweenColor& tween = *node.GetOrAdd<TweenColor>();
+    tween.from = widget->color;
+    tween.to = to;
+    tween.duration = duration;
+    tween.delay = 0;
+    tween.style = TweenStyle::Once;
+    tween.PlayForward();
 }
 
 void TweenColor::Apply(double share) {
@@ -121,10 +113,6 @@ void TweenRotation::Apply(double share) { node().setLocalEuler(At(share)); }
 ENGINE_COMPONENT(TweenScale);
 
 void TweenScale::Describe(Type<TweenScale>& type) { type.Base<VectorTween>(); }
-
-void TweenScale::Begin(Node& node, double duration, Vec3 to, TweenEase ease) {
-    Restart(*node.GetOrAdd<TweenScale>(), duration, node.localScale(), to, ease);
-}
 
 void TweenScale::Apply(double share) { node().setLocalScale(At(share)); }
 

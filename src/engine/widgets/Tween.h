@@ -8,6 +8,8 @@ namespace engine {
 
 /// `Overshoot` passes its goal and settles back.
 ENGINE_ENUM(TweenEase, Linear, In, Out, InOut, Overshoot);
+double Eased(TweenEase ease, double t);
+
 /// `Once` switches the tween off at its end. `Entrance` plays once each time that it is enabled or its node is
 /// activated. The two that repeat go back to their start when they are switched off.
 ENGINE_ENUM(TweenStyle, Once, Entrance, Loop, PingPong);
@@ -100,9 +102,6 @@ private:
 class TweenScale final : public VectorTween {
 public:
     static void Describe(Type<TweenScale>& type);
-
-    /// Tweens from the present scale, in place of any scale tween that the node has.
-    static void Begin(Node& node, double duration, Vec3 to, TweenEase ease);
 
 private:
     void Apply(double share) override;

@@ -112,7 +112,7 @@ void main() {
     result = shade;
 #endif
 #ifdef TEXTURED
-    result *= texture(picture, texel);
+    result *= texture(picture, texel, -0.6);  // The nearest mip level alone would be soft.
 #endif
 #ifdef FOG
     float amount = clamp(fog, 0.0, 1.0);

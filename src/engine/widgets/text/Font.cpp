@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// Wider than the typeface's own, so that outlined words stay apart.
+constexpr double kSpaceWidth = 0.26;
+
 /// FreeType counts in sixty-fourths of a pixel.
 FT_F26Dot6 Fixed(double pixels) { return RoundToInt(pixels * 64); }
 
@@ -44,9 +47,13 @@ struct Font::Face {
                !FT_New_Memory_Face(library, bytes, std::ssize(file), 0, &handle) && FT_IS_SCALABLE(handle);
     }
 
-    bool Select(char32_t letter, FT_Int32 flags) const {
-        return !FT_Load_Char(handle, FT_Get_Char_Index(handle, letter) != 0 ? letter : U'?', flags);
+    FT_UInt IndexOf(char32_t letter) const {
+        // The typeface's zero has a dot in it, which makes an eight of it at a glance.
+        const FT_UInt index = FT_Get_Char_Index(handle, letter == U'0' ? U'O' : letter);
+        return index != 0 ? index : FT_Get_Char_Index(handle, U'?');
     }
+
+    bool Select(char32_t letter, FT_Int32 flags) const { return !FT_Load_Glyph(handle, IndexOf(letter), flags); }
 
     double Measure(char32_t letter, FT_Pos FT_Glyph_Metrics::*metric) const {
         if (!Select(letter, FT_LOAD_NO_SCALE)) return 0;
@@ -63,6 +70,7 @@ Font::Font(std::string_view name) : face(std::make_unique<Face>()) {
     face->file = Assets::Read(path);
     if (!face->Open()) throw Error("The asset {} is not a font", path);
     capitals = face->Measure(U'H', &FT_Glyph_Metrics::height);
+    advances[U' '] = kSpaceWidth;
 }
 
 Font::~Font() = default;
@@ -73,7 +81,13 @@ double Font::Advance(char32_t letter) const {
     return entry->second;
 }
 
-GlyphPicture Font::Rasterise(char32_t letter, double size, double outline) const {
+double Font::Kerning(char32_t letter, char32_t next) const {
+    FT_Vector kerning{};
+    FT_Get_Kerning(face->handle, face->IndexOf(letter), face->IndexOf(next), FT_KERNING_UNSCALED, &kerning);
+    return static_cast<double>(kerning.x) / face->handle->units_per_EM;
+}
+
+GlyphPicture Font::Rasterise(char32_t letter, double size, double outline, double shift) const {
     FT_Glyph glyph = nullptr;
     if (FT_Set_Char_Size(face->handle, 0, Fixed(size), 72, 72) || !face->Select(letter, FT_LOAD_NO_HINTING) ||
         FT_Get_Glyph(face->handle->glyph, &glyph)) {
@@ -83,7 +97,8 @@ GlyphPicture Font::Rasterise(char32_t letter, double size, double outline) const
         FT_Stroker_Set(face->stroker, Fixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&glyph, face->stroker, false, true);
     }
-    const bool failed = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true);
+    FT_Vector pen{Fixed(shift), 0};
+    const bool failed = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &pen, true);
     const std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)> owned(glyph, FT_Done_Glyph);
     return failed ? GlyphPicture{} : PictureOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
 }

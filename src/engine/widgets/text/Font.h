@@ -26,10 +26,13 @@ public:
 
     /// A letter that the font lacks is drawn as a question mark.
     double Advance(char32_t letter) const;
+    /// What to add to the advance between these two.
+    double Kerning(char32_t letter, char32_t next) const;
     double capitalHeight() const { return capitals; }
 
-    /// The letter at `size` pixels, grown on every side by `outline` pixels.
-    GlyphPicture Rasterise(char32_t letter, double size, double outline) const;
+    /// The letter at `size` pixels, grown on every side by `outline` pixels, with its pen `shift` of a pixel to the
+    /// right.
+    GlyphPicture Rasterise(char32_t letter, double size, double outline, double shift) const;
 
 private:
     struct Face;

@@ -35,9 +35,9 @@ public:
         double baseline = -fontSize * (1 + font.capitalHeight()) / 2;
         for (const Line line : lines) {
             double x = (layout.size.x - WidthOf(line)) * format.alignment;
-            for (const Letter& letter : line) {
-                layout.letters.push_back({letter.code, letter.color, {x, baseline}});
-                x += AdvanceOf(letter);
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                layout.letters.push_back({line[i].code, line[i].color, {x + IndentOf(line[i].code), baseline}});
+                x += AdvanceAt(line, i);
             }
             baseline -= fontSize * kLinePitch;
         }
@@ -45,11 +45,22 @@ public:
     }
 
 private:
-    double AdvanceOf(const Letter& letter) const { return (font.Advance(letter.code) + format.tracking) * fontSize; }
+    bool HasEvenWidth(char32_t code) const { return format.evenDigits && code >= U'0' && code <= U'9'; }
+
+    double AdvanceAt(Line line, std::size_t i) const {
+        const char32_t code = line[i].code;
+        const double kerning = i + 1 < line.size() ? font.Kerning(code, line[i + 1].code) : 0;
+        return ((HasEvenWidth(code) ? font.Advance(U'0') : font.Advance(code) + kerning) + format.tracking) * fontSize;
+    }
+
+    /// Centres a narrow digit in its even width.
+    double IndentOf(char32_t code) const {
+        return HasEvenWidth(code) ? (font.Advance(U'0') - font.Advance(code)) / 2 * fontSize : 0;
+    }
 
     double WidthOf(Line line) const {
         double width = 0;
-        for (const Letter& letter : line) width += AdvanceOf(letter);
+        for (std::size_t i = 0; i < line.size(); ++i) width += AdvanceAt(line, i);
         return width;
     }
 
@@ -69,7 +80,7 @@ private:
         for (std::size_t i = 0; i < rest.size(); ++i) {
             if (rest[i].code == U'\n') return cut(i, 1);
             if (rest[i].code == U' ') lastSpace = i;
-            width += AdvanceOf(rest[i]);
+            width += AdvanceAt(rest, i);
             if (format.box.x <= 0 || width <= format.box.x) continue;
             if (lastSpace > 0) return cut(lastSpace, 1);
             brokeWord = true;

@@ -25,6 +25,7 @@ struct TextFormat {
     double alignment = 0;
     /// Extra room between letters, as a share of the font size.
     double tracking = 0;
+    bool evenDigits = false;
     bool markup = true;
 
     bool operator==(const TextFormat&) const = default;
