@@ -1,15 +1,18 @@
 #include <filesystem>
 
 #include "bake/scenes/TreeExpander.h"
-#include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/platform/DurableFiles.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Type.h"
 #include "engine/widgets/Panel.h"
 #include "foundation/profile/RewardManager.h"
+#include "run/game/Game.h"
+#include "run/game/SaveMeManager.h"
 #include "support/ProfileTest.h"
+#include "ui/navigator/Buttons.h"
 #include "ui/navigator/UIBaseScreen.h"
 #include "ui/navigator/UIScreenController.h"
 
@@ -64,7 +67,10 @@ Prefabs/screens/Shop:
   UIButtonChangeScreen: {screenChangeType: SwitchScreen, ScreenNameToOpen: Hats}
 Prefabs/screens/Hats: {name: Hats, NotingScreen: {}}
 Prefabs/screens/GameoverUI: {name: Over, NotingScreen: {}}
+Prefabs/screens/IngameUI: {UIBaseScreen: {}}
+Prefabs/screens/PauseUI: {UIBaseScreen: {}}
 Prefabs/screens/Bare: {}
+Prefabs/popups/Short: {UIBaseScreen: {}, BackBtn: {screenChangeType: NotEnoughCurrency}}
 Prefabs/popups/A: {name: A, NotingScreen: {}, Panel: {depth: 2}, children: [{name: Top, active: false, Panel: {depth: 7}}]}
 Prefabs/popups/B: {name: B, NotingScreen: {}, Panel: {depth: 1}}
 Prefabs/popups/Fading: {name: Fading, NotingScreen: {fades: true}}
@@ -83,13 +89,16 @@ children:
 class NavigatorTest : public ProfileTest {
 protected:
     NavigatorTest() {
-        for (const auto& asset : std::filesystem::directory_iterator(Folders::assets())) {
-            const std::string name = asset.path().filename();
-            if (name != "Prefabs") std::filesystem::create_symlink(asset.path(), assets.path() + '/' + name);
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& asset : fs::recursive_directory_iterator(Folders::assets())) {
+            const fs::path twin = assets.path() / asset.path().lexically_relative(Folders::assets());
+            fs::create_directories(twin.parent_path());
+            if (asset.is_regular_file()) fs::create_symlink(asset, twin);
         }
+        // Replacing a link leaves the real asset behind it alone.
         const bake::Yaml resources = bake::Yaml::Parse(kResources, "resources");
         for (const auto& [name, tree] : resources.members()) {
-            WriteFile(assets.path() + '/' + name + ".json", ToJsonText(bake::TreeExpander().Expand(tree)));
+            ReplaceFile(assets.path() + '/' + name + ".json", ToJsonText(bake::TreeExpander().Expand(tree)));
         }
         Relaunch(assets.path());
         Load(kScene);
@@ -97,6 +106,16 @@ protected:
         navigator->PushScreen("FrontUI");
         Step();
         TakeCalls();
+    }
+
+    /// Starts the whole game instead, with the same screens.
+    void StartRun() {
+        Restart(assets.path());
+        Scene::Load("Loading");
+        while (calls->empty()) Step();
+        navigator = UIScreenController::Instance();
+        UIButtonGame::StartNewRun();
+        while (!Game::Instance()->IsInRunningMode()) Step();
     }
 
     static std::string TakeCalls() { return std::exchange(*calls, {}); }
@@ -222,4 +241,34 @@ TEST_F(NavigatorTest, ACelebrationReplacesAMenuButCoversTheGameOverScreen) {
     EXPECT_EQ(TakeCalls(), "*Over -Shop +Over +Party ");
     EXPECT_TRUE(*RewardManager::canShowMultipleQueuedCelebrations);
     EXPECT_EQ(player().numberOfRuns(), 1);
+}
+
+TEST_F(NavigatorTest, LeavingTheAppFreezesALiveRunAndComingBackPausesIt) {
+    StartRun();
+    App::SetFocused(false);
+    EXPECT_EQ(Time::scale(), 0);
+    App::SetFocused(true);
+    EXPECT_EQ(navigator->GetTopScreenName(), "IngameUI");
+    Step();
+    EXPECT_THAT(navigator->screenStack(), ElementsAre("FrontUI", "IngameUI", "PauseUI"));
+
+    navigator->GoToMainMenuFromGame();
+    Step(2);
+    EXPECT_THAT(navigator->screenStack(), ElementsAre("FrontUI"));
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(Game::Instance()->IsInTopMenu.Value());
+}
+
+TEST_F(NavigatorTest, BackingOutOfAShortfallEndsTheRunOnlyIfAReviveWasWaiting) {
+    StartRun();
+    SaveMeManager::IncrementNumberOfUsedKeys();
+    for (const bool reviveWaiting : {false, true}) {
+        SaveMeManager::IS_PURCHASE_MADE_FROM_INGAME = reviveWaiting;
+        navigator->PushPopup("Short");
+        PressBackKey();
+        Step(20);
+        EXPECT_FALSE(navigator->IsPopupAlreadyQueued("Short"));
+        EXPECT_EQ(navigator->GetTopScreenName(), reviveWaiting ? "GameoverUI" : "IngameUI");
+        EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), reviveWaiting ? 2 : 4);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <ranges>
 
 #include "engine/core/Files.h"
@@ -130,14 +131,14 @@ std::string FileUtil::Load(const std::string& path, std::string_view secret,
 std::optional<std::string> FileUtil::TryLoadFile(const std::string& path, std::string_view secret) {
     std::error_code unreadable;
     if (fs::file_size(path, unreadable) > kLargestCopyBytes || unreadable) return std::nullopt;
-    const std::string copy = ReadFile(path).value_or("");
     try {
+        const std::string copy = ReadAllBytes(path);
         ByteReader reader(copy);
         const std::string_view digest = reader.ReadBytes(reader.ReadInt());
         const std::string_view payload = reader.ReadBytes(reader.ReadInt());
         return digest == Digest(secret, payload) ? std::optional<std::string>(payload) : std::nullopt;
-    } catch (const Error&) {
-        return std::nullopt;  // Cut short.
+    } catch (const std::runtime_error&) {
+        return std::nullopt;  // Unreadable, or cut short.
     }
 }
 
@@ -164,6 +165,19 @@ int FileUtil::GetMostRecentSlot(const std::string& path, bool fixTimestamps) {
 int FileUtil::GetSlotForPath(const std::string& path) {
     const std::string extension = fs::path(path).extension();
     return extension.empty() ? -1 : ParseInt(extension.substr(1)).value_or(-1);
+}
+
+std::string FileUtil::ReadAllBytes(const std::string& filename) {
+    if (fs::file_size(filename) > std::numeric_limits<int>::max()) throw std::overflow_error(filename);
+    std::optional<std::string> bytes = ReadFile(filename);
+    if (!bytes) throw Error("Could not read {}", filename);
+    return std::move(*bytes);
+}
+
+void FileUtil::WriteAllBytes(const std::string& filename, std::string_view bytes) { ReplaceFile(filename, bytes); }
+
+void FileUtil::ReadFully(ByteReader& stream, std::span<char> buffer) {
+    std::ranges::copy(stream.ReadBytes(std::ssize(buffer)), buffer.begin());
 }
 
 OrderedMap<std::string, std::string> FileUtil::ReadStringStringDictionary(ByteReader& reader) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,12 @@ public:
     static int GetMostRecentSlot(const std::string& path, bool fixTimestamps);
     /// Negative for a file that is no slot.
     static int GetSlotForPath(const std::string& path);
+
+    static bool ArraysAreEqual(std::optional<std::string_view> a, std::optional<std::string_view> b) { return a == b; }
+    /// These throw when they fail.
+    static std::string ReadAllBytes(const std::string& filename);
+    static void WriteAllBytes(const std::string& filename, std::string_view bytes);
+    static void ReadFully(ByteReader& stream, std::span<char> buffer);
 
     // A table in a payload is a count, then each key as a text followed by its value.
     template <class E>
