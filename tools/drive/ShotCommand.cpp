@@ -14,6 +14,7 @@ constexpr int kOversampling = 2;
 
 void Shot(Driver&, Arguments& arguments, Json& answer) {
     const std::string file = arguments.Word();
+    Screen::WarmUp();
     const Stopwatch::time_point start = Stopwatch::now();
     const FrameCost cost = Screen::Draw();
     Screen::Finish();

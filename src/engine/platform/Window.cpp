@@ -62,6 +62,7 @@ Window::Window(const char* title)
     SDL_GL_SetSwapInterval(1);
     SDL_StartTextInput();
     FitPicture();
+    Screen::WarmUp();
 }
 
 void Window::HandleEvents() {

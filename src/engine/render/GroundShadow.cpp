@@ -13,7 +13,7 @@ namespace {
 constexpr int kSide = 256;
 /// Pixels left clear around the shadow, for the blur to spread into.
 constexpr int kMargin = 3;
-constexpr Color kShade{0.13f, 0.11f, 0.36f, 0.34f};
+constexpr Color kShade{0.13f, 0.11f, 0.36f, 0.28f};
 /// Triangles that stay below this are ground themselves.
 constexpr double kLowestCaster = 1;
 constexpr double kLift = 0.2;

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Painter.h"
 
 namespace engine {
@@ -36,6 +37,32 @@ void Gather(DrawList& list, const View& view) {
 }
 
 }  // namespace
+
+void Screen::WarmUp() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    gl::Painter& painter = ThePainter();
+    painter.BeginFrame(Display::width(), Display::height());
+
+    const auto texture = std::make_shared<Texture>(Image::Filled(2, 2, kWhite), TextureSampling{.repeats = true});
+    DrawList list;
+    for (const Shader shader : {Shader::lit, Shader::unlit, Shader::blended, Shader::additive}) {
+        const Material plain{shader};
+        Material textured{shader};
+        textured.mainTexture = texture;
+
+        list.Begin({kZero, kNoRotation, Mat4{1}});
+        list.Add(*Mesh::Load("quad"), plain, Mat4{1});
+        if (!plain.opaque()) {
+            list.Add(*Mesh::Load("quad"), textured, Mat4{1});
+            list.BeginQuads(textured, kZero);
+            list.AddQuad({});
+        }
+        list.Arrange();
+        painter.Paint(list);
+    }
+    Finish();
+}
 
 FrameCost Screen::Draw(int scale) {
     static DrawList list;

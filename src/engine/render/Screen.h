@@ -21,6 +21,8 @@ struct FrameCost {
 /// window, the first drawing makes a hidden one, and throws if it can't.
 class Screen {
 public:
+    /// Has the driver compile the shaders of effects now, and not in the middle of a run. Only the first call works.
+    static void WarmUp();
     /// Draws the picture at `scale` times the display's size.
     static FrameCost Draw(int scale = 1);
     /// Waits until the picture has really been drawn.
