@@ -48,6 +48,7 @@ void CallAll(const Bindings& bindings, const Argument& argument) {
 }
 
 double NumberOf(const Argument& argument) {
+    if (std::holds_alternative<std::monostate>(argument)) return 0;
     if (const auto* flag = std::get_if<bool>(&argument)) return *flag;
     if (const auto* integer = std::get_if<int>(&argument)) return *integer;
     if (const auto* real = std::get_if<double>(&argument)) return *real;
