@@ -10,6 +10,10 @@
 
 /// The real engine with the baked assets, an empty data folder and an empty scene.
 class EngineTest : public testing::Test {
+public:
+    /// Adds a tree written as content is; the content's templates can be used.
+    static engine::Node& Load(const std::string& yaml);
+
 protected:
     EngineTest();
     ~EngineTest() override;
@@ -17,8 +21,6 @@ protected:
     void Step(int frames = 1);
     /// A new engine on the same data folder, as after a kill. It reads the baked assets unless given others.
     void Restart(const std::string& assetFolder = {});
-    /// Adds a tree written as content is; the content's templates can be used.
-    engine::Node& Load(const std::string& yaml);
     static std::string ContentFolder();
 
     TempFolder data;

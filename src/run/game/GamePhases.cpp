@@ -80,6 +80,7 @@ void Game::StageMenuSequence() {
     character->ResetLean();
     character->characterModel->meshBlobShadow->SetEnabled(true);
     character->node().setPosition(kMenuPlace);
+    character->lastGroundedY = 0;
     if (topMenu) topMenu->StartPlayIdleRummagesAnimation();
 
     // From here to the intro's end, the clips of the camera's parent do the framing.

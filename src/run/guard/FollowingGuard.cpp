@@ -62,7 +62,7 @@ void FollowingGuard::Describe(Type<FollowingGuard>& type) {
         .Message("HitByTrainSequence", &FollowingGuard::HitByTrainSequence)
         .Message("FallIntoWater", &FollowingGuard::FallIntoWater)
         .Message("ReleasePlayer", &FollowingGuard::ReleasePlayer)
-        .Message("Leave", &FollowingGuard::Leave)
+        .Message("StandBy", &FollowingGuard::StandBy)
         .Message("ResetModelRootPosition", &FollowingGuard::ResetModelRootPosition)
         .Message("MuteProximityLoop", &FollowingGuard::MuteProximityLoop);
 }

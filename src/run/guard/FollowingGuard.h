@@ -66,8 +66,8 @@ public:
     void FallIntoWater();
     /// Undoes any of the last three, for a run that goes on.
     void ReleasePlayer();
-    /// Out of sight and hearing until the next restart.
-    void Leave();
+    /// Takes his place behind the runner, with nothing left of the last run.
+    void StandBy();
     void ResetModelRootPosition();
     void MuteProximityLoop();
 

@@ -41,15 +41,16 @@ void FollowingGuard::ResetModelRootPosition() {
     }
 }
 
-void FollowingGuard::Leave() {
-    StopAllRoutines();
+void FollowingGuard::StandBy() {
     MuteProximityLoop();
-    ShowEnemies(false);
+    ResetModelRootPosition();
+    Restart(true);
     runnerSunkFrom.reset();
 }
 
 void FollowingGuard::BeginEnding() {
-    Leave();
+    StopAllRoutines();
+    MuteProximityLoop();
     ShowEnemies(true);
     caught = true;
 }
@@ -110,9 +111,8 @@ Routine FollowingGuard::RunIntoWater() {
 }
 
 void FollowingGuard::ReleasePlayer() {
-    if (runnerSunkFrom) character->node().setPosition(*std::exchange(runnerSunkFrom, std::nullopt));
-    ResetModelRootPosition();
+    if (runnerSunkFrom) character->node().setPosition(*runnerSunkFrom);
+    StandBy();
     guardAnimation->Play(AnyOf(defaultAnimations.runGuard));
-    Restart(true);
     ResetCatchUp();
 }

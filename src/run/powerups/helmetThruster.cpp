@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Type.h"
 #include "foundation/motion/myTween.h"
+#include "run/character/Character.h"
 #include "run/powerups/Helmet.h"
 
 using namespace engine;
@@ -30,6 +31,7 @@ void helmetThruster::Initialize() {
     PoseFlames(0);
     ShowFlames(false);
     if (_particles) _particles->node().SetParent(nullptr);
+    Character::Instance()->OnJump.Subscribe(this, &helmetThruster::PlayDoubleJumpThruster);
 }
 
 void helmetThruster::Destroyed() {

@@ -12,7 +12,7 @@ class ParticleSystem;
 class Renderer;
 }  // namespace engine
 
-/// The jets inside a helmet model, which a clip's event fires at a jump.
+/// The jets inside a helmet model, which fire at each jump once the helmet's ability has initialised them.
 class helmetThruster final : public engine::Component {
 public:
     ENGINE_MEMBER_ENUM(JumpStyle, Super, Double)

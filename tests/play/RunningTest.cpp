@@ -1,0 +1,180 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
+#include "run/game/Revive.h"
+#include "run/guard/FollowingGuard.h"
+#include "services/ads/QuorvSdkListener.h"
+#include "support/RunTest.h"
+#include "world/track/Track.h"
+
+using namespace engine;
+
+namespace {
+
+using RunningTest = RunTest;
+
+TEST_F(RunningTest, SwipesSteerJumpAndRoll) {
+    Run();
+    Do("swipe left");
+    Until([] { return runner().TrackIndex() == 0; }, 0.3);
+    Do("swipe right");
+    Do("swipe right");
+    Wait(0.6);
+    EXPECT_NEAR(position().x, 20, 1e-6) << "the second swipe waits for the first";
+
+    Do("swipe up");
+    Do("swipe up");
+    EXPECT_NEAR(PeakOver(0.6), 19.3, 0.2);
+    EXPECT_EQ(stats().jumps(), 1) << "a swipe on the way up is dropped";
+    Do("swipe up");
+    Wait(0.4);
+    EXPECT_EQ(stats().jumps(), 2) << "one on the way down is kept for the landing";
+
+    Do("swipe down");
+    Until([] { return runner().characterController->isGrounded(); }, 0.25);
+    Until([] { return !runner().IsRolling(); }, 0.7);
+    EXPECT_EQ(stats().rollsRightTrack(), 1);
+    EXPECT_EQ(runner().characterController->height(), 12);
+}
+
+TEST_F(RunningTest, AFingerPutDownDuringAPauseIsNoSwipe) {
+    Run();
+    Do("touch down 100 500");
+    game().TriggerPause(true);
+    Do("touch up 100 500");
+    Do("touch down 400 500");
+    game().TriggerPause(false);
+    Do("touch move 401 500");
+    EXPECT_EQ(stats().trackChanges, 0);
+}
+
+TEST_F(RunningTest, EachObstacleIsPassedOrHitAsItsShapeSays) {
+    enum Outcome { Clean, Stumble, Death };
+    const struct {
+        const char* part;
+        const char* swipe;
+        Outcome outcome;
+    } cases[] = {
+        {"hurdle", "up", Clean},       {"hurdle", "down", Death},  {"lowBoard", "down", Clean}, {"lowBoard", "up", Death},
+        {"boom", "up", Clean},         {"boom", "down", Clean},    {"boom", nullptr, Death},    {"bush", nullptr, Stumble},
+        {"powerbox", nullptr, Stumble}, {"water", nullptr, Death}, {"train", "up", Death},      {"train", "left", Clean},
+        {"express", nullptr, Death},   {"rampTrain", nullptr, Clean},
+    };
+    Boot();
+    for (const auto& [part, swipe, outcome] : cases) {
+        StartRun();
+        runner().StopStumble();
+        Node& obstacle = Put(part, 48);
+        if (swipe) Do(fmt::format("swipe {}", swipe));
+        Wait(3);
+        EXPECT_EQ(game().isDead ? Death : runner().IsStumbling() ? Stumble : Clean, outcome) << part << " " << swipe;
+        obstacle.Destroy();
+        QuitToMenu();
+    }
+}
+
+TEST_F(RunningTest, SwervingIntoATrainBouncesBackAndASecondStumbleIsFatal) {
+    Run();
+    const Ref<FollowingGuard> guard = FollowingGuard::Instance();
+    Until([guard] { return !guard->isShowing; });
+
+    Put("train", -20, 1);
+    Do("swipe right");
+    Wait(1);
+    EXPECT_NEAR(position().x, 0, 1e-6);
+    EXPECT_TRUE(runner().IsStumbling());
+    EXPECT_TRUE(guard->isShowing);
+    EXPECT_LT(guard->distance(), 20);
+    EXPECT_FALSE(game().isDead);
+
+    Put("bush", 20);
+    Until([] { return game().isDead; }, 0.5);
+}
+
+TEST_F(RunningTest, ResumingPlaysOnlyAGuardLoopThatThePausePaused) {
+    Run();
+    const Ref<AudioSource> loop = FollowingGuard::Instance()->node().Get<AudioSource>();
+    const auto playsAfterPause = [loop] {
+        game().TriggerPause(true);
+        EXPECT_FALSE(loop->isPlaying());
+        game().TriggerPause(false);
+        return loop->isPlaying();
+    };
+    EXPECT_FALSE(playsAfterPause());
+    runner().StartStumble();
+    EXPECT_TRUE(playsAfterPause());
+    QuitToMenu();
+    EXPECT_FALSE(loop->isPlaying());
+}
+
+TEST_F(RunningTest, ARunGoesOnAfterEveryKindOfDeathAndARevive) {
+    Run();
+    Do("give coinmagnet");
+    for (const char* part : {"hurdle", "water", "express"}) {
+        SCOPED_TRACE(part);
+        Node& obstacle = Put(part, 60);
+        Until([] { return game().isDead; });
+        const double timeLeft = stats().GetActivePowerups().at(0)->timeLeft;
+        Wait(3);
+        EXPECT_EQ(stats().GetActivePowerups().at(0)->timeLeft, timeLeft);
+
+        obstacle.Destroy();
+        Revive::Instance()->SendRevive();
+        Until([] { return !game().isDead; });
+        EXPECT_NEAR(PeakOver(1.3), part == std::string("water") ? 29 : 14.5, 1);
+        EXPECT_NEAR(position().y, 0, 0.5);
+        EXPECT_TRUE(game().IsInRunningMode());
+        EXPECT_EQ(game().HitType(), Character::CriticalHitType::Train);
+    }
+}
+
+TEST_F(RunningTest, TheDeadNeitherFlyNorRiseForAVideoWithoutTheOffer) {
+    Run();
+    Crash();
+    for (const char* command : {"give flypack", "give springJump", "give headstart"}) Do(command);
+    QuorvSdkListener::OnAdEvent->Raise(QuorvSdk::AdEventType::RewardAdShowFinished, QuorvSdk::kRewardRevive, "");
+    Wait(1);
+    EXPECT_TRUE(game().isDead);
+    EXPECT_FALSE(game().characterState());
+
+    Revive::Instance()->SendSkipRevive();
+    Until([] { return game().IsInTopMenu.Value(); }, 0.2);
+}
+
+TEST_F(RunningTest, TheTutorialSendsACrashedRunnerBackAndHoldsTheSpeed) {
+    Boot(Ground::Tutorial);
+    StartRun();
+    EXPECT_TRUE(game().isReadyForSlideinPowerups);
+    Until([] { return !game().characterState(); });
+    const double crashZ = position().z;
+    Until([] { return game().IsInRunningMode(); }, 2);
+    EXPECT_NEAR(position().z, game().track->GetLastCheckPoint(crashZ), 3);
+    EXPECT_FALSE(game().isDead);
+    EXPECT_EQ(game().currentSpeed, 110);
+
+    Until([] { return !game().characterState(); });
+    QuitToMenu();
+    game().StartNewRun();
+    Wait(1);
+    EXPECT_NEAR(position().z, 0, 1e-6) << "the abandoned return doesn't reach into the next intro";
+    EXPECT_TRUE(runner().characterController->enabled());
+}
+
+TEST_F(RunningTest, SpeedRampsUpAndMetresScore) {
+    Run();
+    game().ChangeCurrentSpeed(100 - game().GetDuration());
+    Do("step 1");
+    EXPECT_NEAR(game().currentSpeed, 165, 0.1);
+    game().ChangeCurrentSpeed(400);
+    Do("step 1");
+    EXPECT_EQ(game().currentSpeed, 220);
+
+    stats().CalculateScore();
+    EXPECT_EQ(stats().score(), RoundToInt(position().z / 8));
+    const int before = stats().score();
+    Do("give doubleMultiplier");
+    Wait(1);
+    stats().CalculateScore();
+    EXPECT_EQ(stats().score(), before + 30 + 2 * (stats().meters - before));
+}
+
+}  // namespace
