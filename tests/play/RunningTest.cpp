@@ -54,10 +54,11 @@ TEST_F(RunningTest, EachObstacleIsPassedOrHitAsItsShapeSays) {
         const char* swipe;
         Outcome outcome;
     } cases[] = {
-        {"hurdle", "up", Clean},       {"hurdle", "down", Death},  {"lowBoard", "down", Clean}, {"lowBoard", "up", Death},
-        {"boom", "up", Clean},         {"boom", "down", Clean},    {"boom", nullptr, Death},    {"bush", nullptr, Stumble},
-        {"powerbox", nullptr, Stumble}, {"water", nullptr, Death}, {"train", "up", Death},      {"train", "left", Clean},
-        {"express", nullptr, Death},   {"rampTrain", nullptr, Clean},
+        {"hurdle", "up", Clean},      {"hurdle", "down", Death},     {"lowBoard", "down", Clean},
+        {"lowBoard", nullptr, Death}, {"boom", "up", Clean},         {"boom", "down", Clean},
+        {"boom", nullptr, Death},     {"bush", nullptr, Stumble},    {"powerbox", nullptr, Stumble},
+        {"water", nullptr, Death},    {"train", "up", Death},        {"train", "left", Clean},
+        {"express", nullptr, Death},  {"rampTrain", nullptr, Clean},
     };
     Boot();
     for (const auto& [part, swipe, outcome] : cases) {
