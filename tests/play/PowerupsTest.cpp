@@ -123,6 +123,20 @@ TEST_F(PowerupsTest, ThePogoStickArcsThroughCoinsAndASwipeDownCutsItShort) {
     game().springJump->OnStop.UnsubscribeAll(this);
 }
 
+TEST_F(PowerupsTest, TheCameraNeverJumpsOnTheWayUpOrDown) {
+    Run();
+    for (const char* flight : {"give flypack", "give springJump"}) {
+        double lastHeight = game().characterCamera->position.y;
+        int framesLanded = 0;
+        Do(flight);
+        Until([&] {
+            const double height = game().characterCamera->position.y;
+            EXPECT_NEAR(height, std::exchange(lastHeight, height), 4) << flight;
+            return runner().IsGrounded.Value() && ++framesLanded > 10;
+        });
+    }
+}
+
 TEST_F(PowerupsTest, AHelmetNeedsLeaveTakesOneCrashAndCoolsDown) {
     Run();
     const auto stock = [] { return PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet); };

@@ -138,6 +138,7 @@ Routine Character::MoveBackTo(double checkPointZ, double zoomTime) {
 void Character::HandleRevive() {
     StopAllRoutines();
     StopStumble();
+    superShoesJump.reset();
 }
 
 void Character::DelegateIsInGame(bool inGame) {

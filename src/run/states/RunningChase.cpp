@@ -31,10 +31,9 @@ Running::Chase::Chase(Running& state, double blendTime, bool rollLanding)
 
 void Running::Chase::Step() {
     const Vec3 runner = character.node().position();
+    if (state.transitionFromHeight && HasLanded()) EndDescent();
     Pose pose = Follow(runner);
-    if (state.transitionFromHeight && HasLanded()) {
-        EndDescent(runner.y);
-    } else if (state.transitionFromHeight) {
+    if (state.transitionFromHeight) {
         if (!rollLanding && state.game->springJumpsLeft == 0) state.transitionFromPogostick = false;
         pose = rollLanding ? HoldUntilPassed(pose, runner) : EaseDown(pose, runner);
         elapsed += Time::delta();
@@ -67,7 +66,8 @@ Running::Chase::Pose Running::Chase::Follow(Vec3 runner) {
 
     const Vec3 bend = state.offsetDeltaCurve.Evaluate(character.z - state.tunnelStartZ);
     const Vec3 base{x.Value(), y.Value(), runner.z};
-    const Pose pose{base + offset.Value() + (state.inStair ? kZero : bend), base + kUp * aimOffset.Value() + bend / 2.0};
+    const Pose pose{base + offset.Value() + (state.inStair ? kZero : bend),
+                    base + kUp * aimOffset.Value() + bend / 2.0};
     if (!character.IsInsideShelter() || state.transitionFromHeight) return pose;
 
     const Vec3 duck = kUp * std::min(character.shelterMaxY - pose.position.y, 0.0);
@@ -96,8 +96,10 @@ bool Running::Chase::HasLanded() const {
     return character.IsGrounded.Value() || (character.inAirJump && character.characterController->isGrounded());
 }
 
-void Running::Chase::EndDescent(double runnerY) {
+void Running::Chase::EndDescent() {
     state.transitionFromHeight = state.transitionFromPogostick = false;
-    y = {runnerY, state.ySmoothDuration};
+    // On from where the descent left the camera, which the old smoother knows nothing of.
+    y = {camera.position.y - offset.Value().y, state.ySmoothDuration};
+    y.SetTarget(character.node().position().y);
     character.ForceLeaveShelter();
 }

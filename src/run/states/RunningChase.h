@@ -23,7 +23,7 @@ private:
     Pose HoldUntilPassed(Pose pose, engine::Vec3 runner) const;
     Pose EaseDown(Pose pose, engine::Vec3 runner) const;
     bool HasLanded() const;
-    void EndDescent(double runnerY);
+    void EndDescent();
 
     Running& state;
     Character& character;
