@@ -23,10 +23,9 @@ void Autoplay(Driver& driver, Arguments& arguments, Json& answer) {
     const int frames = arguments.Count();
     const Ref<Game> game = Game::Instance();
     if (!game || !game->IsInGame.Value()) throw Error("No run is in progress");
-    Bot bot;
     int played = 0;
     for (; played < frames && !game->isDead; ++played) {
-        bot.Play();
+        ProcessInstance<Bot>().Play();
         driver.Step();
     }
     answer["frames"] = played;
@@ -37,15 +36,21 @@ const Command kAutoplay{"autoplay", Autoplay};
 }  // namespace
 
 void Bot::Play() {
+    // After frames that it did not watch, it begins afresh.
+    if (Time::frame() != nextFrame) *this = {};
+    nextFrame = Time::frame() + 1;
+
     const Vec3 position = Character::Instance()->node().position();
     const bool moving = lastPosition && position.z > lastPosition->z;
     ++framesSinceRoll;
     if (--framesToWait <= 0 && moving && Game::Instance()->characterState() && !Input::HasQueuedTouches()) {
         const Abilities abilities = SeeAbilities(position);
         const double endZ = position.z + std::min(kSightDistance, abilities.speed * kSightSeconds);
-        const Course course = Course::Between(position.z - kLaneWidth, endZ + abilities.speed * kFramesPerTurn * Time::kStep);
+        const Course course =
+            Course::Between(position.z - kLaneWidth, endZ + abilities.speed * kFramesPerTurn * Time::kStep);
         framesToWait = kFramesPerTurn;
-        if (const Plan plan = FindWay(course, SeeBody(position), abilities, endZ); plan.swipe) Swipe(*plan.swipe);
+        const Plan plan = FindWay(course, SeeBody(position), abilities, endZ);
+        if (plan.swipe) Swipe(*plan.swipe);
     }
     lastPosition = position;
 }
@@ -56,7 +61,8 @@ Body Bot::SeeBody(Vec3 position) const {
             .lane = std::clamp(RoundToInt(position.x / kLaneWidth), -1, 1),
             .verticalSpeed = grounded ? 0 : (position.y - lastPosition->y) / Time::kStep,
             .grounded = grounded,
-            .framesSinceRoll = framesSinceRoll};
+            .framesSinceRoll = framesSinceRoll,
+            .rolling = Character::Instance()->IsRolling()};
 }
 
 Abilities Bot::SeeAbilities(Vec3 position) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "drive/bot/Planner.h"
 
 namespace drive {
@@ -15,6 +17,7 @@ private:
     Abilities SeeAbilities(engine::Vec3 position) const;
     void Swipe(SwipeDir direction);
 
+    std::int64_t nextFrame = 0;
     std::optional<engine::Vec3> lastPosition;
     int framesToWait = 0;
     int framesSinceRoll = Body{}.framesSinceRoll;

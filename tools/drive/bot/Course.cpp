@@ -31,6 +31,9 @@ Floor FloorOf(const BoxCollider& box) {
     return {extent, nearEnd.y, farEnd.y};
 }
 
+/// Such a block is out of sight, and the planner shuns a ramp's sides anyway.
+bool IsUnderRamp(const Node& node) { return node.name() == "RampSide" || node.name() == "Plinth"; }
+
 void See(Course& course, const BoxCollider& box) {
     const Node& node = box.node();
     const Bounds extent = box.bounds();
@@ -40,7 +43,8 @@ void See(Course& course, const BoxCollider& box) {
         course.noJumping.push_back(extent);
     } else if (node.layer() == Layers::Instance().Default) {
         if (!box.isTrigger()) course.floors.push_back(FloorOf(box));
-    } else if (node.name() != "RampSide") {  // Hidden under its ramp, whose sides the planner shuns anyway.
+        if (node.name() == "Deck") course.blocks.push_back({extent, true});  // A platform is a wall from the side.
+    } else if (!IsUnderRamp(node)) {
         const bool walkable = !box.isTrigger() && extent.size().z >= kShortestWalkable;
         course.blocks.push_back({extent, walkable});
         if (walkable) course.floors.push_back(FloorOf(box));
@@ -51,7 +55,8 @@ void See(Course& course, const BoxCollider& box) {
 
 Course Course::Between(double nearZ, double farZ) {
     Course course;
-    for (const Ref<Collider>& collider : Physics::Overlapping({kLowCorner + kForward * nearZ, kHighCorner + kForward * farZ})) {
+    for (const Ref<Collider>& collider :
+         Physics::Overlapping({kLowCorner + kForward * nearZ, kHighCorner + kForward * farZ})) {
         if (const Ref<BoxCollider> box = collider.As<BoxCollider>()) See(course, *box);
     }
     return course;

@@ -35,12 +35,15 @@ struct Way {
     int closeCalls = 0;
     double gain = 0;
 
-    bool IsBetterThan(const Way& other) const { return std::tuple(-closeCalls, gain) > std::tuple(-other.closeCalls, other.gain); }
+    bool IsBetterThan(const Way& other) const {
+        return std::tuple(-closeCalls, gain) > std::tuple(-other.closeCalls, other.gain);
+    }
 
     /// Ways with the same key have the same future, so only the best of them is followed.
     auto Key() const {
         return std::tuple(body.lane, RoundToInt(body.position.x / 5), RoundToInt(body.position.y / 2),
-                          RoundToInt(body.verticalSpeed / 15), std::min(body.framesSinceRoll, kFramesBetweenRolls) / kFramesPerTurn,
+                          RoundToInt(body.verticalSpeed / 15),
+                          std::min(body.framesSinceRoll, kFramesBetweenRolls) / kFramesPerTurn, body.rolling,
                           body.restingTurns);
     }
 };
@@ -51,7 +54,7 @@ bool IsAbove(const Bounds& extent, Vec3 point, double reach) {
 }
 
 Bounds ShapeOf(const Body& body) {
-    const double height = body.framesSinceRoll < kFramesLowInRoll ? kRollingHeight : kStandingHeight;
+    const double height = body.rolling ? kRollingHeight : kStandingHeight;
     return {body.position + Vec3{-kRadius, kKneeHeight, -kRadius}, body.position + Vec3{kRadius, height, kRadius}};
 }
 
@@ -61,15 +64,17 @@ public:
     Turn(const Course& course, const Abilities& abilities, double z)
         : abilities(abilities),
           margin(abilities.speed * kComfortSeconds),
-          near(course.Slice(z - margin - kRadius, z + abilities.speed * kFrameTime * kFramesPerTurn + margin + kRadius)) {}
+          near(course.Slice(z - margin - kRadius,
+                            z + abilities.speed * kFrameTime * kFramesPerTurn + margin + kRadius)) {}
 
     /// False when the swipe would do nothing, or harm.
     bool Swipe(Body& body, SwipeDir swipe) const {
         if (body.restingTurns > 0) return false;
         body.restingTurns = kTurnsBetweenSwipes;
+        body.rolling = swipe == SwipeDir::Down;
         switch (swipe) {
-            case SwipeDir::Left: return --body.lane >= -1;
-            case SwipeDir::Right: return ++body.lane <= 1;
+            case SwipeDir::Left: return Steer(body, -1);
+            case SwipeDir::Right: return Steer(body, 1);
             case SwipeDir::Up: return Jump(body);
             default: return Roll(body);
         }
@@ -87,12 +92,16 @@ public:
     }
 
 private:
+    static bool Steer(Body& body, int direction) {
+        body.lane += direction;
+        return std::abs(body.lane) <= 1;
+    }
+
     bool Jump(Body& body) const {
         const auto forbids = [&](const Bounds& zone) { return IsAbove(zone, body.position, 0); };
         if (abilities.flying || !body.grounded || std::ranges::any_of(near.noJumping, forbids)) return false;
         body.verticalSpeed = std::sqrt(2 * abilities.jumpHeight * kGravity);
         body.grounded = false;
-        if (body.framesSinceRoll < kFramesLowInRoll) body.framesSinceRoll = kFramesLowInRoll;
         return true;
     }
 
@@ -106,8 +115,9 @@ private:
     bool Move(Body& body) const {
         const double stride = abilities.speed * kFrameTime;
         body.position.z += stride;
-        body.position.x = MoveTowards(body.position.x, body.lane * kLaneWidth, stride * kLaneWidth / abilities.laneChangeLength);
-        ++body.framesSinceRoll;
+        body.position.x =
+            MoveTowards(body.position.x, body.lane * kLaneWidth, stride * kLaneWidth / abilities.laneChangeLength);
+        if (++body.framesSinceRoll >= kFramesLowInRoll) body.rolling = false;
         return abilities.flying || Fall(body);
     }
 
@@ -135,9 +145,11 @@ private:
     bool Dodge(Way& way) const {
         const Body& body = way.body;
         const Bounds shape = ShapeOf(body);
+        way.closeCalls += std::ranges::any_of(near.floors, [&](const Floor& floor) { return Grazes(body, floor); });
         for (const Block& block : near.blocks) {
             // A ramp leads safely onto what it leans on, and a roof safely off its own end.
-            if (block.walkable && body.onSlope && IsAbove(Widened(block.extent, margin + kRadius, 0), body.position, 0)) continue;
+            if (block.walkable && body.onSlope && IsAbove(Widened(block.extent, margin + kRadius, 0), body.position, 0))
+                continue;
             if (block.extent.Overlaps(shape)) return false;
             const double behind = block.walkable && !body.grounded ? 0 : margin;
             if (Widened(block.extent, margin, behind).Overlaps(shape)) ++way.closeCalls;
@@ -145,11 +157,20 @@ private:
         return true;
     }
 
+    /// Whether he is crossing the side of a ramp, or about to.
+    bool Grazes(const Body& body, const Floor& floor) const {
+        const Vec3 feet = body.position;
+        const double toEdge = std::abs(feet.x - floor.extent.center().x) - floor.extent.extents().x;
+        return floor.sloped() && std::abs(toEdge) < kRadius && feet.y < floor.HeightAt(feet.z) + kHighestStep &&
+               IsAbove(Widened(floor.extent, margin, 0), feet, kRadius);
+    }
+
     void Collect(Way& way, double lastZ) const {
         const Vec3 feet = way.body.position;
         for (const Prize& prize : near.prizes) {
             const Vec3 offset = prize.position - feet;
-            if (prize.position.z > lastZ && offset.z <= 0 && std::abs(offset.x) < 5 && std::abs(offset.y) < 7) way.gain += prize.worth;
+            if (prize.position.z > lastZ && offset.z <= 0 && std::abs(offset.x) < 5 && std::abs(offset.y) < 7)
+                way.gain += prize.worth;
         }
     }
 

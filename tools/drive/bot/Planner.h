@@ -22,6 +22,8 @@ struct Body {
     bool grounded = true;
     bool onSlope = false;
     int framesSinceRoll = 1000;
+    /// Any other move may end a roll early.
+    bool rolling = false;
     /// Turns until the thumb is ready for another swipe.
     int restingTurns = 0;
 };
