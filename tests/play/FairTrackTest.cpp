@@ -27,7 +27,7 @@ testing::AssertionResult IsUnbroken() {
 }
 
 TEST_F(FairTrackTest, EveryChunkHasAComfortableWayFromEveryLane) {
-    constexpr int kVariations = 8;
+    constexpr int kVariations = 9;
     // The chunk before may have held the runner in his lane until here.
     constexpr double kApproach = 40;
     StartRun();
@@ -39,13 +39,15 @@ TEST_F(FairTrackTest, EveryChunkHasAComfortableWayFromEveryLane) {
             Track::Instance()->Restart();
             LayNext(Chunk("JetpackLanding"));
             const double start = LayNext(*chunk);
-            while (chunk->layRoutine.Step()) {}
+            while (chunk->layRoutine.Step()) {
+            }
             drive::Course course = drive::Course::Between(start - kApproach, start + chunk->zSize);
             course.prizes.clear();
             for (const double speed : {110, 220}) {
                 const int lane = variation % 3 - 1;
                 const drive::Body body{.position = {lane * drive::kLaneWidth, 0, start - kApproach}, .lane = lane};
-                EXPECT_TRUE(drive::FindWay(course, body, {.speed = speed}, start + chunk->zSize - kApproach).comfortable)
+                EXPECT_TRUE(
+                    drive::FindWay(course, body, {.speed = speed}, start + chunk->zSize - kApproach).comfortable)
                     << chunk->node().name() << " from lane " << lane << " at " << speed;
             }
         }
