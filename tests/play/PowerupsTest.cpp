@@ -63,6 +63,16 @@ TEST_F(PowerupsTest, SuperShoesJumpTwiceAsHighAndFetchWhatTheyPassOver) {
     EXPECT_FALSE(LongMagnetIsOn());
 }
 
+TEST_F(PowerupsTest, AHighJumpThatClipsARoofsEdgeStillGetsOver) {
+    Run();
+    Do("give supershoes");
+    const double front = Put("train", 30).position().z;
+    Do("swipe up");
+    Until([] { return runner().IsStumbling(); }, 0.5);
+    Until([front] { return position().z > front + 10; }, 1);
+    EXPECT_FALSE(game().isDead);
+}
+
 TEST_F(PowerupsTest, TheJetpackFliesOverCoinsAndHoldsTheShoes) {
     Run();
     Do("give supershoes");

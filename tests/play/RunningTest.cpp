@@ -73,6 +73,24 @@ TEST_F(RunningTest, EachObstacleIsPassedOrHitAsItsShapeSays) {
     }
 }
 
+TEST_F(RunningTest, BarriersAndTrainsCountAsPassedOnlyInTheirOwnLane) {
+    Run();
+    const auto pass = [this](const char* part, double ahead, const char* swipe) {
+        Put(part, ahead, runner().TrackIndex() - 1);
+        Do(swipe);
+        Wait(1.5);
+    };
+    pass("hurdle", 50, "swipe up");
+    pass("lowBoard", 40, "swipe down");
+    pass("hurdle", 80, "swipe left");
+    Do("give supershoes");
+    pass("train", 46, "swipe up");
+    EXPECT_EQ(stats().jumpBarrier(), 1);
+    EXPECT_EQ(stats().dodgeBarrier(), 1);
+    EXPECT_EQ(stats().jumpsOverTrains(), 1);
+    EXPECT_FALSE(runner().IsStumbling());
+}
+
 TEST_F(RunningTest, SwervingIntoATrainBouncesBackAndASecondStumbleIsFatal) {
     Run();
     const Ref<FollowingGuard> guard = FollowingGuard::Instance();

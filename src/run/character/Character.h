@@ -184,6 +184,7 @@ private:
     engine::Routine ChangeLane(int movement, double duration);
 
     void StartSuperShoesJump();
+    void FinishRiseFreely();
     void Land();
     void ProbeForTrain();
     void Glide();

@@ -150,8 +150,17 @@ void Character::MoveForward() {
         node().setPosition(before + horizontal);
     }
 
+    const bool blocked = node().position().z - z < (nextZ - z) / 2;
+    if (superShoesJump && blocked && Time::delta() > 0) FinishRiseFreely();
     z = node().position().z;
     if (characterController->isGrounded()) lastGroundedY = before.y;
+}
+
+/// The rise goes by distance run, so against a wall it would leave the runner hanging in the air.
+void Character::FinishRiseFreely() {
+    const double apex = superShoesJump->y_start + jumpHeightSuperShoes;
+    superShoesJump.reset();
+    Launch(std::max(apex - node().position().y, 0.0));
 }
 
 double Character::VerticalStep(double nextZ) {
