@@ -178,6 +178,15 @@ TEST_F(RunningTest, TheTutorialSendsACrashedRunnerBackAndHoldsTheSpeed) {
     EXPECT_TRUE(runner().characterController->enabled());
 }
 
+TEST_F(RunningTest, AHeadstartOverTheTutorialEndsIt) {
+    Boot(Ground::Tutorial);
+    StartRun();
+    Do("give headstart");
+    Until([] { return game().IsInRunningMode(); });
+    EXPECT_FALSE(game().track->IsRunningOnTutorialTrack());
+    EXPECT_TRUE(PlayerInfo::Instance().tutorialCompleted());
+}
+
 TEST_F(RunningTest, SpeedRampsUpAndMetresScore) {
     Run();
     game().ChangeCurrentSpeed(100 - game().GetDuration());

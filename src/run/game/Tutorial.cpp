@@ -54,11 +54,13 @@ void Tutorial::TriggerExited(Collider& other) {
     }
     if (displayMesh) StartRoutine(ShowArrow());
     game->character->helmet->isAllowed = allowHelmet;
-    if (endTutorial) {
-        game->track->SetIsRunningOnTutorialTrack(false);
-        game->track->tutorial = false;
-        PlayerInfo::Instance().setTutorialCompleted(true);
-    }
+    if (endTutorial) Finish();
+}
+
+void Tutorial::Finish() {
+    Track::Instance()->SetIsRunningOnTutorialTrack(false);
+    Track::Instance()->tutorial = false;
+    PlayerInfo::Instance().setTutorialCompleted(true);
 }
 
 Routine Tutorial::ShowArrow() {

@@ -9,6 +9,8 @@
 class Tutorial final : public engine::Component {
 public:
     static void Describe(engine::Type<Tutorial>& type);
+    /// Ends the tutorial for good.
+    static void Finish();
 
     bool displayText = false;
     std::string text;

@@ -7,6 +7,7 @@
 #include "run/character/Character.h"
 #include "run/character/CharacterCamera.h"
 #include "run/game/Game.h"
+#include "run/game/Tutorial.h"
 #include "run/states/Flypack.h"
 #include "run/states/Running.h"
 #include "run/states/SpringJump.h"
@@ -178,6 +179,8 @@ void Flypack::Land() {
     character->verticalSpeed = 0;
     RevertFOV();
     coinsManager->ReleaseCoins();
+    // A flight outlasts all the track laid before it, so it has passed over the volume that ends the tutorial.
+    if (track->IsRunningOnTutorialTrack()) Tutorial::Finish();
 
     // A headstart also skips some of the slow beginning of the speed ramp.
     if (headStart || turboHeadstart > 0) {
