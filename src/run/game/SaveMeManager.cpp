@@ -53,11 +53,7 @@ void SaveMeManager::SendReviveIfPurchaseSucceeded() {
     SendToRevive(&Revive::SendRevive);
     IncrementNumberOfUsedKeys();
 
-    if (const auto screen = UIScreenController::Instance()->GetScreenFromCache(kRunScreen).As<IngameScreen>()) {
-        screen->SetPauseButtonVisibility(true);
-    } else {
-        Log::Error("IngameScreen == NULL");
-    }
+    IngameScreen::SetPauseButtonVisibilityIfOnTop(true);
 }
 
 void SaveMeManager::HasShownKeysPopup() { PlayerInfo::Instance().setHasShownKeysPopup(true); }

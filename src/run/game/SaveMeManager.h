@@ -5,6 +5,8 @@
 /// The price in keys of the next revive, and the state of a key purchase started from the revive offer.
 class SaveMeManager {
 public:
+    static constexpr int kFirstPrice = 2;
+
     static int GetNumberOfKeysToSaveMe() { return *price; }
     /// Doubles the price.
     static void IncrementNumberOfUsedKeys();
@@ -21,8 +23,6 @@ public:
     static inline engine::ClassWide<bool> IS_PURCHASE_RUNNING_INGAME{false};
 
 private:
-    static constexpr int kFirstPrice = 2;
-
     static bool ClosePurchaseFromRun();
 
     static inline engine::ClassWide<int> price{1};
