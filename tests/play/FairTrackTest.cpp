@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "drive/Gestures.h"
 #include "drive/bot/Planner.h"
+#include "engine/core/Random.h"
+#include "run/game/Revive.h"
 #include "support/TrackRunTest.h"
 #include "world/coins/CoinPool.h"
 
@@ -61,6 +64,27 @@ TEST_F(FairTrackTest, TheBotLearnsTheTutorialWithoutACrash) {
     EXPECT_GT(RunnerZ(), 3100);
     EXPECT_TRUE(PlayerInfo::Instance().tutorialCompleted());
     EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(FairTrackTest, ACarelessRunnerNeverSticksOrFallsThrough) {
+    constexpr int kFrames = 6000;
+    constexpr int kLongestStall = 40;
+    StartRun();
+    RandomGenerator whim{7};
+    for (int frame = 0, stalled = 0; frame < kFrames; ++frame) {
+        const double lastZ = RunnerZ();
+        if (Game::Instance()->isDead) {
+            Do("step 30");
+            Revive::Instance()->SendRevive();
+            Do("step 15");
+        }
+        if (whim.Range(0, 1500) == 0) Do("give supershoes");
+        if (whim.Range(0, 25) == 0) drive::QueueSwipe(static_cast<SwipeDir>(whim.Range(0, 4)));
+        Do("autoplay 1");
+        stalled = RunnerZ() > lastZ + 0.5 ? 0 : stalled + 1;
+        ASSERT_LT(stalled, kLongestStall) << "at " << RunnerZ();
+        ASSERT_GT(Character::Instance()->node().position().y, -45) << "at " << RunnerZ();
+    }
 }
 
 TEST_F(FairTrackTest, ALongRunWithFlightsHasNoGapAndLeaksNothing) {
