@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Clock.h"
 #include "foundation/profile/PlayerInfo.h"
+#include "ui/ranking/RankReply.h"
 
 using namespace engine;
 
@@ -18,16 +19,6 @@ void ForEachInfoMember(auto& data, auto visit) {
     visit("s", data.hasSliverMedal);
     visit("b", data.hasBronzeMedal);
     visit("nick", data.playerName);
-}
-
-void Read(const Json& value, std::string& field) {
-    if (!value.is_string()) throw Error("{} is not a text", ToJsonText(value));
-    field = value.get<std::string>();
-}
-
-void Read(const Json& value, int& field) {
-    if (!value.is_number_integer()) throw Error("{} is not a whole number", ToJsonText(value));
-    field = static_cast<int>(value.get<std::int64_t>());
 }
 
 }  // namespace
@@ -64,9 +55,7 @@ TopRunData::TopRunData() {
 
 void TopRunData::PopulateFromJson(const Json& info) {
     TopRunData updated = *this;
-    ForEachInfoMember(updated, [&info](const char* key, auto& field) {
-        if (info.contains(key)) Read(info[key], field);
-    });
+    ForEachInfoMember(updated, [&info](const char* key, auto& field) { ReadRankMember(info, key, field); });
     *this = std::move(updated);
     PlayerInfo::Instance().TopRunDataHasChanged();
 }
