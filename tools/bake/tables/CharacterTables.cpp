@@ -68,8 +68,9 @@ void CheckSpecialCharacters(const Yaml& file) {
     const auto& table = *Characters::characterData;
     if (table.At(CharacterType::clown).unlockType != UnlockType::free) file["clown"].Fail("a new player's is free");
     const Characters::Model& lee = table.At(CharacterType::lee);
-    if (lee.unlockType != UnlockType::symbols || lee.Price != table.At(CharacterType::turtlefok).Price) {
-        file["lee"].Fail("lee shares the symbols of turtlefok, and has to ask for as many");
+    const Characters::Model& credited = table.At(CharacterType::turtlefok);
+    if (lee.unlockType != UnlockType::symbols || lee.Price != credited.Price || lee.name != credited.name) {
+        file["lee"].Fail("lee shares the symbols of turtlefok, and has to bear that name and ask for as many");
     }
 }
 
