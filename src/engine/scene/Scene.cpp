@@ -66,7 +66,10 @@ Node& Scene::AddChild(Node& parent, const Node& original) {
     copy->setLocalPosition(kZero);
     copy->setLocalRotation(kNoRotation);
     copy->setLocalScale(kOne);
-    copy->SetLayerRecursively(parent.layer());
+    copy->Search(Inactive::Include, [&](Node& node) {
+        if (node.layer() == original.layer()) node.setLayer(parent.layer());
+        return false;
+    });
     return Place(std::move(copy), parent);
 }
 

@@ -27,7 +27,7 @@ public:
     /// enabling hooks run before this returns.
     static Node& Clone(const Node& original, Ref<Node> parent = {});
     static Node& Clone(const Node& original, Vec3 position, Quat rotation);
-    /// A clone at the parent's origin, unturned, with unit scale, and wholly on the parent's layer.
+    /// A clone at the parent's origin, unturned, with unit scale. All that shares its root's layer takes the parent's.
     static Node& AddChild(Node& parent, const Node& original);
 
     /// A baked tree to clone, loaded on first use: its fields can be read, but it is never created.
