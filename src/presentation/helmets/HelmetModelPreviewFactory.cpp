@@ -18,6 +18,8 @@ namespace {
 using CustomSet = Helmet::HelmetSelection::CustomSet;
 
 constexpr double kFade = 0.2;
+/// The list turns its models about x, and a helmet should spin rather than tumble.
+constexpr Vec3 kUpAlongPivotsX{0, 0, 90};
 constexpr Vec3 kUnknownHelmetEuler{194, 110.5, 180};
 
 /// What a helmet wears with some of its themes on.
@@ -61,6 +63,7 @@ void HelmetModelPreviewFactory::HelmetModelMenuData::Describe(Type<HelmetModelMe
 void HelmetModelPreviewFactory::Describe(Type<HelmetModelPreviewFactory>& type) {
     using Self = HelmetModelPreviewFactory;
     type.Field("helmets", &Self::helmets)
+        .Field("scrollScale", &Self::scrollScale)
         .Field("jumperSignature", &Self::jumperSignature)
         .Field("speederSignature", &Self::speederSignature)
         .Field("doublejumperSignature", &Self::doublejumperSignature)
@@ -88,13 +91,15 @@ Ref<Node> HelmetModelPreviewFactory::GetHelmetModelForScroll(const std::string& 
     const HelmetModelMenuData* data = Find(name);
     if (!data) return {};
     Node& holder = Scene::Create("Helmet: " + name);
-    Node& model = Scene::Clone(data->helmetModelInScroll ? *data->helmetModelInScroll : *data->helmetModel, holder);
+    Node& pivot = Scene::Create("Pivot", holder);
+    Node& model = Mount(data->helmetModelInScroll ? *data->helmetModelInScroll : *data->helmetModel, pivot, scrollScale);
+    model.setLocalEuler(kUpAlongPivotsX);
     const auto isEquipped = [helmType](int slot) { return HelmetManager::Instance().IsCustomSetEquippedForHelm(helmType, slot); };
     for (const Ref<Node>& module : OutfitOf(helmType, isEquipped).modules) {
         if (module) MoveToMenuLayer(Mount(*module, model));
     }
-    model.setLocalRotation(GetHelmetDefaultRotation(name));
-    model.setLocalPosition(model.localPosition() + kUp * data->menuYPos);
+    pivot.setLocalRotation(GetHelmetDefaultRotation(name));
+    pivot.setLocalPosition(kUp * data->menuYPos);
     if (const auto glider = model.GetInChildren<GliderAnimation>()) glider->RemoveEventHandling();
     return holder;
 }

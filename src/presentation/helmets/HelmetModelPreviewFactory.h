@@ -66,6 +66,8 @@ private:
     engine::Routine SpeederEvents(double waitTime);
 
     std::vector<HelmetModelMenuData> helmets;
+    /// Of the models in the list.
+    double scrollScale = 1;
     Clip jumperSignature, speederSignature, doublejumperSignature, lowriderSignature;
     Clip teleporterSignature, gliderSignature, vanitySignature;
     Clip lowriderRunIdle;
