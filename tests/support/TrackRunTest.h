@@ -19,7 +19,6 @@ protected:
         StepUntil([] { return Game::Instance() && Game::Instance()->IsInTopMenu.Value(); });
         Game::Instance()->StartNewRun();
         StepUntil([] { return Game::Instance()->IsInRunningMode(); });
-        errors.clear();  // Start-up has its own tests.
     }
 
     void StepUntil(auto done) {
