@@ -74,8 +74,7 @@ TEST_F(FairTrackTest, ACarelessRunnerNeverSticksOrFallsThrough) {
     for (int frame = 0, stalled = 0; frame < kFrames; ++frame) {
         const double lastZ = RunnerZ();
         if (Game::Instance()->isDead) {
-            Do("step 30");
-            Revive::Instance()->SendRevive();
+            Revive::Instance()->SendRevive();  // At once, before the offer opens.
             Do("step 15");
         }
         if (whim.Range(0, 1500) == 0) Do("give supershoes");
