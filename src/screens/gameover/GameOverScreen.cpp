@@ -58,6 +58,7 @@ void GameOverScreen::Describe(Type<GameOverScreen>& type) {
         .Field("RatePanel", &Self::RatePanel)
         .Field("RateSubmitPanel", &Self::RateSubmitPanel)
         .Field("bestScoreLabel", &Self::bestScoreLabel)
+        .Field("bestScoreRow", &Self::bestScoreRow)
         .Field("newBestTemplate", &Self::newBestTemplate)
         .Field("newBestHolder", &Self::newBestHolder)
         .Message("DoubleOnClick", &Self::DoubleOnClick)
@@ -125,7 +126,7 @@ void GameOverScreen::DoubleCoinsSet() {
 }
 
 void GameOverScreen::FreeRewardOnClick() {
-    if (giftEnable) MainScreen::OfferGift();
+    if (giftEnable) MainScreen::OfferGift(GetBtnOnClick);
 }
 
 void GameOverScreen::GetBtnOnClick() { MainScreen::SetFreeTime(); }
@@ -163,6 +164,7 @@ void GameOverScreen::SettleScore() {
 
 void GameOverScreen::ShowBestScore(bool isNew) {
     ShowNumber(*bestScoreLabel, PlayerInfo::Instance().highestScore());
+    bestScoreRow->SetActive(!isNew);
     newBestHolder->DestroyChildren();
     if (isNew) Scene::AddChild(*newBestHolder, *newBestTemplate);
 }

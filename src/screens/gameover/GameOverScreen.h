@@ -34,7 +34,7 @@ public:
     void DoubleCoinsSet();
 
     void FreeRewardOnClick();
-    void GetBtnOnClick();
+    static void GetBtnOnClick();
 
     void BadBtnOnClick();
     void GoodBtnOnClick() { BadBtnOnClick(); }
@@ -67,7 +67,8 @@ private:
     engine::Ref<engine::Node> RatePanel;
     engine::Ref<engine::Node> RateSubmitPanel;
     engine::Ref<engine::Label> bestScoreLabel;
-    /// A run that sets a new best gets a clone of the template in the holder.
+    /// After a run that sets a new best, a clone of the template, in the holder, takes the place of the row.
+    engine::Ref<engine::Node> bestScoreRow;
     engine::Ref<engine::Node> newBestTemplate;
     engine::Ref<engine::Node> newBestHolder;
 

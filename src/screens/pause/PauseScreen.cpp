@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Type.h"
 #include "engine/widgets/Label.h"
+#include "foundation/profile/PlayerInfo.h"
 #include "foundation/text/LanguageKey.h"
 #include "foundation/text/Strings.h"
 #include "progression/tasks/TasksManager.h"
@@ -31,7 +32,8 @@ void PauseScreen::Describe(Type<PauseScreen>& type) {
         .Field("resumeButtonLabel", &PauseScreen::resumeButtonLabel)
         .Field("resumeBtnHelper", &PauseScreen::resumeBtnHelper)
         .Field("scoreLabel", &PauseScreen::scoreLabel)
-        .Field("coinLabel", &PauseScreen::coinLabel);
+        .Field("coinLabel", &PauseScreen::coinLabel)
+        .Field("bestScoreLabel", &PauseScreen::bestScoreLabel);
 }
 
 void PauseScreen::Show() {
@@ -44,6 +46,7 @@ void PauseScreen::Show() {
     admobdemo::showbanner();
     scoreLabel->setText(std::to_string(GameStats::Instance().score()));
     coinLabel->setText(std::to_string(GameStats::Instance().coins()));
+    bestScoreLabel->setText(std::to_string(PlayerInfo::Instance().highestScore()));
 }
 
 void PauseScreen::Hide() {

@@ -27,7 +27,8 @@ private:
 
     engine::Ref<engine::Label> resumeButtonLabel;
     engine::Ref<ResumeButtonHelper> resumeBtnHelper;
-    /// The run so far.
+    /// The run so far, and the score to beat.
     engine::Ref<engine::Label> scoreLabel;
     engine::Ref<engine::Label> coinLabel;
+    engine::Ref<engine::Label> bestScoreLabel;
 };

@@ -122,10 +122,10 @@ void MainScreen::UpdatehelmLabel() {
     helmetNumLabel->setText(std::to_string(PlayerInfo::Instance().GetUpgradeAmount(PropType::helmet)));
 }
 
-void MainScreen::OfferGift() {
+void MainScreen::OfferGift(void (*onTaken)()) {
     if (!IsCoolingDownOver() || !RequireNetwork()) return;
     const FreeRewardType kind = Random::Range(0, 2) == 0 ? FreeRewardType::coins : FreeRewardType::keys;
-    FreeRewardManager::Instance()->SetFreeRewardType(kind, SetFreeTime);
+    FreeRewardManager::Instance()->SetFreeRewardType(kind, onTaken);
 }
 
 void MainScreen::SetFreeTime() {

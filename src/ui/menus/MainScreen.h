@@ -30,7 +30,7 @@ public:
 
     // The gift, whose clock the game-over screen shares.
     /// Offers coins or a key, unless it is cooling down. Only taking the offer starts the next cool-down.
-    static void OfferGift();
+    static void OfferGift(void (*onTaken)() = SetFreeTime);
     static void SetFreeTime();
     static bool IsCoolingDownOver();
     /// Minutes and seconds, as "02:59".

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/profile/PlayerInfo.h"
+#include "run/game/Game.h"
+#include "run/stats/GameStats.h"
+#include "support/PlayTest.h"
+
+/// The whole game with its interface, for the screens that come and go in a run.
+class RunScreensTest : public PlayTest {
+protected:
+    void SetUp() override { OpenMenu(/*tutorialCompleted=*/true); }
+
+    void OpenMenu(bool tutorialCompleted) {
+        Launch();
+        player().setTutorialCompleted(tutorialCompleted);
+        Do("until FrontUI");
+        Do("step 60");
+    }
+
+    /// Taps the play button of the screen that is showing, and waits out the intro.
+    void Play() {
+        Do("tap Play");
+        for (int frame = 0; frame < 600 && !Game::Instance()->IsInRunningMode(); ++frame) Do("step 1");
+    }
+
+    void Crash() {
+        Game::Instance()->Die();
+        Do("until SaveMePopup");
+    }
+
+    void EndRun() {
+        Crash();
+        Do("key Escape");
+        Do("until GameoverUI");
+    }
+
+    /// Taps a button once whatever brings it in has settled.
+    void Press(const std::string& path) {
+        Do("step 25");
+        Do("tap " + path);
+    }
+
+    void WatchVideo(const std::string& button) {
+        Press(button);
+        Do("step 210");
+    }
+
+    bool Shows(const std::string& text) {
+        const engine::Json labels = State()["labels"];
+        return std::find(labels.begin(), labels.end(), text) != labels.end();
+    }
+
+    bool CanTap(const std::string& name) {
+        const engine::Json paths = State()["buttons"];
+        return std::any_of(paths.begin(), paths.end(),
+                           [&name](const std::string& path) { return path.ends_with('/' + name); });
+    }
+
+    std::string TopScreen() { return State()["screens"].back(); }
+    static PlayerInfo& player() { return PlayerInfo::Instance(); }
+    static GameStats& run() { return GameStats::Instance(); }
+};
