@@ -31,9 +31,9 @@ std::string_view PictureOf(FreeRewardType kind) {
         case coins: return "jinbi1";
         case viewcoins:
         case doublecoins: return "jinbi2";
-        case keys: return "diamond1";
-        case viewkeys: return "diamond2";
-        default: return "icon_chest";
+        case keys: return "prize_key";
+        case viewkeys: return "diamond1";
+        default: return "prize_chest";
     }
 }
 

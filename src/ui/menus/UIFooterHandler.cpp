@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Type.h"
+#include "screens/characters/CharacterScreen.h"
+#include "screens/upgrades/UpgradeScreen.h"
 #include "ui/menus/MainScreen.h"
 #include "ui/widgets/UIButtonOverlayOff.h"
 
@@ -26,12 +28,20 @@ void UIFooterHandler::Describe(Type<UIFooterHandler>& type) {
         .Field("character", &UIFooterHandler::character)
         .Field("upgrade", &UIFooterHandler::upgrade)
         .Field("store", &UIFooterHandler::store)
+        .Field("ownButton", &UIFooterHandler::ownButton)
         .Message("OnButtonClick", &UIFooterHandler::OnButtonClick)
         .Message("TapStartGame", &UIFooterHandler::TapStartGame)
         .Message("OpenUpgrader", &UIFooterHandler::OpenUpgrader);
 }
 
-void UIFooterHandler::InitButtonType() { store->SetButtonType(UIButtonOverlayOff::ButtonType::Footer_shop); }
+void UIFooterHandler::InitButtonType() {
+    store->SetButtonType(UIButtonOverlayOff::ButtonType::Footer_shop);
+    SelectOwnButton();
+}
+
+void UIFooterHandler::SelectOwnButton() {
+    if (ownButton != 0) OnButtonClick(ownButton);
+}
 
 void UIFooterHandler::OnButtonClick(int selected) { Select(selected, {character, helm, upgrade, store}); }
 
@@ -41,8 +51,13 @@ void UIFooterHandler::TapStartGame() {
 }
 
 void UIFooterHandler::OpenUpgrader() {
-    // TODO: open the character screen's upgrades list.
-    Log::Error("The footer can open the upgrades list only on the character screen");
+    const Ref<CharacterScreen> characters = CharacterScreen::Instance();
+    if (!characters) return Log::Error("The footer can open the upgrades list only on the character screen");
+    characters->UpgradeUI->SetActive(true);
+    UpgradeScreen& upgrades = *characters->UpgradeUI->Get<UpgradeScreen>();
+    if (!upgrades.screenController) upgrades.Init();
+    upgrades.Show();
+    upgrades.UpdateUPGREADEhelp();
 }
 
 void UIFooterLoader::Describe(Type<UIFooterLoader>& type) {

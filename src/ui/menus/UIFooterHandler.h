@@ -22,6 +22,13 @@ public:
     engine::Ref<UIButtonOverlayOff> character;
     engine::Ref<UIButtonOverlayOff> upgrade;
     engine::Ref<UIButtonOverlayOff> store;
+
+private:
+    void Enabled() override { SelectOwnButton(); }
+    void SelectOwnButton();
+
+    /// The button of the screen that holds the footer, numbered as for `OnButtonClick`; 0 for none.
+    int ownButton = 0;
 };
 
 /// Gives the screen on whose root it sits a footer, with one button selected.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/core/Json.h"
+#include "foundation/profile/PlayerInfo.h"
+#include "support/PlayTest.h"
+
+/// The whole game, at its front menu.
+class MenuTest : public PlayTest {
+protected:
+    using Names = std::vector<std::string>;
+
+    /// As a player who has done the tutorial, once the buttons have flown in.
+    void OpenMenu() {
+        Launch();
+        PlayerInfo::Instance().setTutorialCompleted(true);
+        Do("until FrontUI");
+        Settle();
+    }
+
+    /// Taps, and waits for whatever comes or goes.
+    void Tap(const std::string& path) {
+        Do("tap " + path);
+        Settle();
+    }
+
+    void Settle() { Do("step 30"); }
+    Names Screens() { return State()["screens"]; }
+    Names Popups() { return State()["popups"]; }
+    bool Shows(const std::string& text) { return std::ranges::count(State()["labels"].get<Names>(), text) > 0; }
+};
