@@ -53,7 +53,7 @@ TEST_F(FrontMenu, TheFooterLeadsRoundTheShopsAndIntoARun) {
     OpenMenu();
     Tap("Flyer/Store");
     Tap("StoreFooter(Clone)/Runners");
-    EXPECT_EQ(Screens(), (Names{"FrontUI", "CharacterScreen"}));
+    EXPECT_EQ(Screens(), (Names{"FrontUI", "CoinsUI_shop", "CharacterScreen"}));
     Tap("CharacterFooter(Clone)/Upgrades");
     EXPECT_TRUE(drive::NodeAt("UpgradeUI").activeInHierarchy());
     Tap("Close");
@@ -74,6 +74,19 @@ TEST_F(FrontMenu, DueHintsComeUpOnceAndInOrder) {
     UIScreenController::Instance()->PushScreen("FrontUI");
     EXPECT_EQ(Popups().size(), 2u);
     EXPECT_EQ(Screens().back(), "CharacterScreen");
+}
+
+TEST_F(FrontMenu, AButtonWhoseHintIsDueShowsTheGuideOnce) {
+    OpenMenu();
+    Tap("Flyer/Store");
+    PlayerInfo::Instance().setShouldShowHelmetPopup(true);
+    Tap("Home");
+    for (const char* popup : {"TutorialPopup", "HelmetPopup"}) {
+        Tap("HelmetStock");
+        EXPECT_EQ(Popups(), Names{popup});
+        Tap("Close");
+    }
+    EXPECT_TRUE(PlayerInfo::Instance().hasShownHelmetPopup());
 }
 
 TEST_F(FrontMenu, ATakenGiftAndItsCoolDownOutlastTheGame) {
@@ -191,6 +204,16 @@ TEST_F(SettingsMenu, ASecondTapOnCloseSparesTheNextPopup) {
     Do("tap SettingsPopup(Clone)/Frame/Close");
     Do("send SettingsPopup(Clone) Dismiss");
     EXPECT_EQ(Popups(), Names{"EXITPopup"});
+}
+
+TEST_F(SettingsMenu, EveryThirdTapOnTheEngineOpensTheSecret) {
+    OpenMenu();
+    Tap("Settings");
+    for (int tap = 1; tap <= 6; ++tap) {
+        Tap("SettingsPopup(Clone)/Frame/Engine");
+        ASSERT_EQ(Popups().front(), tap % 3 == 0 ? "SecretPopup" : "SettingsPopup");
+        if (tap % 3 == 0) Tap("Ok");
+    }
 }
 
 using ExitQuestion = MenuTest;
