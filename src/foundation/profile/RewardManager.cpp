@@ -75,6 +75,7 @@ void RewardManager::RewardPayedOut(const CelebrationReward& reward) {
 void RewardManager::AddChestToUnlock(const CelebrationRewardPtr& reward) {
     if (IsQueued(*reward)) return;
     reward->Uid = Clock::Now().ticks() + Random::Range(0, std::numeric_limits<int>::max());
+    while (IsQueued(*reward)) ++reward->Uid;  // Sharing an id with a waiting reward would lose this one.
     PlayerInfo::Instance().AddPendingReward(reward);
     PlayerInfo::Instance().SaveIfDirty();
 }
