@@ -18,6 +18,7 @@ constexpr double kWarpSpeed = -1.8;
 
 void TeleportPreview::SetSubject(Ref<CharacterModel> model) {
     Reset();
+    if (telehelmWarp) telehelmWarp->SetActive(false);
     subject = model;
     intialScale = model->node().localScale();
 }
@@ -66,8 +67,9 @@ void TeleportPreview::PlayWarp(const Node& warpTemplate) {
     warp.weight = 1;
     warp.speed = kWarpSpeed;
     warp.enabled = true;
+    // The warp is not under the model, so it would not go with it.
     host.StartRoutine(myTween::To(warp.length(), [this](double t) {
-        if (t == 1) telehelmWarp->SetActive(false);
+        if (t == 1 || !subject || !subject->node().activeInHierarchy()) telehelmWarp->SetActive(false);
     }));
 }
 

@@ -6,7 +6,6 @@
 #include "engine/widgets/Root.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/options/DeviceInfo.h"
-#include "presentation/model/Mounting.h"
 
 using namespace engine;
 
@@ -14,7 +13,6 @@ ENGINE_COMPONENT(CharacterScaler);
 ENGINE_COMPONENT(UIScaleDown3dModels);
 ENGINE_COMPONENT(SplashScaler);
 ENGINE_COMPONENT(OverlayIndex);
-ENGINE_COMPONENT(MenuModel);
 
 void CharacterScaler::Describe(Type<CharacterScaler>& type) {
     type.Field("lookAtCamera", &CharacterScaler::lookAtCamera)
@@ -95,5 +93,3 @@ void SplashScaler::Step() {
 }
 
 void OverlayIndex::Describe(Type<OverlayIndex>& type) { type.Field("index", &OverlayIndex::index); }
-
-void MenuModel::Created() { MoveToMenuLayer(node()); }

@@ -73,8 +73,3 @@ public:
 
     int index = 0;
 };
-
-/// Puts a model that is authored inside a screen back on the models' layer: a loaded screen is all on the widgets'.
-class MenuModel final : public engine::Component {
-    void Created() override;
-};

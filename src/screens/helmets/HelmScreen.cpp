@@ -45,6 +45,9 @@ void HelmScreen::Describe(Type<HelmScreen>& type) {
         .Field("powerIcon", &HelmScreen::powerIcon)
         .Field("themePower", &HelmScreen::themePower)
         .Field("themePowerLabel", &HelmScreen::themePowerLabel)
+        .Field("themeIcon", &HelmScreen::themeIcon)
+        .Field("themeHintLabel", &HelmScreen::themeHintLabel)
+        .Field("themeEffectLabel", &HelmScreen::themeEffectLabel)
         .Field("_helmetThemeShifter", &HelmScreen::_helmetThemeShifter)
         .Field("selectBtn", &HelmScreen::selectBtn)
         .Field("selectSound", &HelmScreen::selectSound)
@@ -171,9 +174,16 @@ void HelmScreen::UpdateNames() {
     const bool showsTheme = _cachedThemeIndex != 0;
     themePower->SetActive(showsTheme);
     nameLabel->node().SetActive(!showsTheme);
-    if (!showsTheme) return;
-    const auto& themes = HelmetThemes::helmetThemes->At(_currentHelmShown);
-    themePowerLabel->setText(Strings::Get(themes.at(_cachedThemeIndex - 1).powerName));
+    if (showsTheme) DescribeTheme();
+}
+
+void HelmScreen::DescribeTheme() {
+    const HelmetThemes::HelmetTheme& theme = HelmetThemes::helmetThemes->At(_currentHelmShown).at(_cachedThemeIndex - 1);
+    const bool isOwned = Marks().IsThemeOwned(_currentHelmShown, theme.identifier);
+    themePowerLabel->setText(Strings::Get(theme.powerName));
+    themeIcon->spriteName = theme.iconName;
+    themeHintLabel->setText(Strings::Get(isOwned ? LanguageKey::BOARD_SCREEN_SWITCH_HINT : LanguageKey::BOARD_SCREEN_SPECIAL_POWER));
+    themeEffectLabel->setText(Strings::Get(fmt::format("BOARD_SCREEN_ABILITY_{}", NameOf(theme.power))));
 }
 
 void HelmScreen::UpdateButtons() { selectBtn->UpdateSelectState(_currentHelmShown, _cachedThemeIndex); }

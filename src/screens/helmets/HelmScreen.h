@@ -62,6 +62,7 @@ private:
     void UpdateDisplayCustomSet(HelmType helmType, int themeIndex);
     void ShowHelmetInMenu(bool updateAnimation, HelmAbility ability);
     void UpdateNames();
+    void DescribeTheme();
     void UpdateButtons();
     void SetupThemes();
 
@@ -84,6 +85,8 @@ private:
     /// Takes the name's place while a theme is previewed.
     engine::Ref<engine::Node> themePower;
     engine::Ref<engine::Label> themePowerLabel;
+    engine::Ref<engine::Sprite> themeIcon;
+    engine::Ref<engine::Label> themeHintLabel, themeEffectLabel;
     engine::Ref<UIHelmetThemeShifter> _helmetThemeShifter;
     engine::Ref<HelmetSelectButton> selectBtn;
     std::shared_ptr<engine::AudioClip> selectSound;
