@@ -12,7 +12,6 @@ namespace {
 class RunEndingTest : public RunScreensTest {
 protected:
     static bool IsDead() { return Game::Instance()->isDead; }
-    std::vector<std::string> Popups() { return State()["popups"]; }
 
     /// The decline button is locked for a second.
     void Decline() {
@@ -63,7 +62,7 @@ TEST_F(RunEndingTest, ANewPlayerGoesAllTheWayRoundByTaps) {
     Do("autoplay 300");
     Do("tap Pause");
     Press("Home");
-    EXPECT_EQ(State()["screens"], Json::array({"FrontUI"}));
+    EXPECT_THAT(Screens(), ElementsAre("FrontUI"));
     EXPECT_EQ(State()["timeScale"], 1);
     EXPECT_EQ(player().amountOfCoins(), banked) << "a run that is given up banks nothing";
 }

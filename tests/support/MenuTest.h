@@ -11,10 +11,10 @@ class MenuTest : public PlayTest {
 protected:
     using Names = std::vector<std::string>;
 
-    /// As a player who has done the tutorial, once the buttons have flown in.
-    void OpenMenu() {
+    /// Once the buttons have flown in.
+    void OpenMenu(bool tutorialCompleted = true) {
         Launch();
-        PlayerInfo::Instance().setTutorialCompleted(true);
+        PlayerInfo::Instance().setTutorialCompleted(tutorialCompleted);
         Do("until FrontUI");
         Settle();
     }

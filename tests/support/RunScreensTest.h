@@ -3,19 +3,12 @@
 #include "foundation/profile/PlayerInfo.h"
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
-#include "support/PlayTest.h"
+#include "support/MenuTest.h"
 
 /// The whole game with its interface, for the screens that come and go in a run.
-class RunScreensTest : public PlayTest {
+class RunScreensTest : public MenuTest {
 protected:
-    void SetUp() override { OpenMenu(/*tutorialCompleted=*/true); }
-
-    void OpenMenu(bool tutorialCompleted) {
-        Launch();
-        player().setTutorialCompleted(tutorialCompleted);
-        Do("until FrontUI");
-        Do("step 60");
-    }
+    void SetUp() override { OpenMenu(); }
 
     /// Taps the play button of the screen that is showing, and waits out the intro.
     void Play() {
@@ -45,18 +38,13 @@ protected:
         Do("step 210");
     }
 
-    bool Shows(const std::string& text) {
-        const engine::Json labels = State()["labels"];
-        return std::find(labels.begin(), labels.end(), text) != labels.end();
-    }
-
     bool CanTap(const std::string& name) {
         const engine::Json paths = State()["buttons"];
         return std::any_of(paths.begin(), paths.end(),
                            [&name](const std::string& path) { return path.ends_with('/' + name); });
     }
 
-    std::string TopScreen() { return State()["screens"].back(); }
+    std::string TopScreen() { return Screens().back(); }
     static PlayerInfo& player() { return PlayerInfo::Instance(); }
     static GameStats& run() { return GameStats::Instance(); }
 };

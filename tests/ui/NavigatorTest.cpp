@@ -75,6 +75,7 @@ Prefabs/popups/A: {name: A, NotingScreen: {}, Panel: {depth: 2}, children: [{nam
 Prefabs/popups/B: {name: B, NotingScreen: {}, Panel: {depth: 1}}
 Prefabs/popups/Fading: {name: Fading, NotingScreen: {fades: true}}
 Prefabs/popups/Empty: {name: Empty, NotingScreen: {closesItself: true}}
+Prefabs/popups/EXITPopup: {NotingScreen: {closesItself: true}}
 Prefabs/popups/CelebrationPopup: {name: Party, NotingScreen: {}}
 )";
 
