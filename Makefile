@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.cpp' -o -name '*.h')
 
-.PHONY: all play cast test bench format format-check clean packages configured
+.PHONY: all play gallery test bench format format-check clean packages configured
 
 all: configured
 	cmake --build $(BUILD) --target switchyard switchyard-drive assets
@@ -15,10 +15,12 @@ test: configured
 	cmake --build $(BUILD)
 	ctest --preset $(PRESET) --parallel $$(nproc)
 
-# Contact sheets of the cast and strips of its clips.
-cast: configured
-	cmake --build $(BUILD) --target switchyard-cast assets
-	$(BUILD)/switchyard-cast $(BUILD)/cast
+# Pictures of the cast and of every screen, place, power-up and mishap, and those of the README.
+gallery: configured
+	@scripts/install-packages imagemagick
+	cmake --build $(BUILD) --target switchyard-cast switchyard-drive assets
+	$(BUILD)/switchyard-cast $(BUILD)/gallery/cast
+	scripts/gallery $(BUILD)
 
 format: packages
 	@clang-format -i $(SOURCES)

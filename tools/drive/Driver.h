@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Node.h"
@@ -59,6 +60,13 @@ public:
     std::string Rest();
     double Number();
     int Count();
+    template <class Enum>
+    Enum Member() {
+        const std::string word = Word();
+        const std::optional<Enum> member = engine::ParseEnum<Enum>(word);
+        if (!member) throw engine::Error("\"{}\" is not a {}", word, engine::TableOf<Enum>().name());
+        return *member;
+    }
 
 private:
     std::string_view rest;

@@ -10,10 +10,7 @@ using namespace engine;
 
 template <class Enum>
 void ReadMember(Arguments& arguments, Enum& member) {
-    const std::string word = arguments.Word();
-    const std::optional<Enum> parsed = ParseEnum<Enum>(word);
-    if (!parsed) throw Error("\"{}\" is not a {}", word, TableOf<Enum>().name());
-    member = *parsed;
+    member = arguments.Member<Enum>();
 }
 
 void QueueReward(Driver&, Arguments& arguments, Json&) {

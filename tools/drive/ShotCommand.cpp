@@ -29,6 +29,24 @@ void Photo(Driver&, Arguments& arguments, Json&) {
     WriteFile(arguments.Word(), Screen::Capture(kOversampling).Shrunk(kOversampling).EncodePng());
 }
 
+/// `strip FILE COUNT FRAMES`: that many pictures at half size, side by side, each so many frames after the last.
+void Strip(Driver& driver, Arguments& arguments, Json&) {
+    constexpr int kLongest = 16;
+    const std::string file = arguments.Word();
+    const int count = arguments.Count();
+    const int frames = arguments.Count();
+    if (count < 1 || count > kLongest) throw Error("A strip has 1 to {} pictures", kLongest);
+    Image strip;
+    for (int i = 0; i < count; ++i) {
+        driver.Step(frames);
+        const Image picture = Screen::Capture().Shrunk(kOversampling);
+        if (i == 0) strip = Image::Filled(picture.width * count, picture.height, kWhite);
+        strip.Paste(picture.width * i, 0, picture);
+    }
+    WriteFile(file, strip.EncodePng());
+}
+
+const Command kStrip{"strip", Strip};
 const Command kShot{"shot", Shot};
 const Command kPhoto{"photo", Photo};
 
