@@ -20,8 +20,8 @@ public:
 
     /// Things take on this tint with distance, as they melt into the sky behind them.
     Color fogColor = kWhite;
-    double fogStart = 150;
-    double fogEnd = 620;
+    double fogStart = 230;
+    double fogEnd = 560;
 
     /// From the front left.
     Vec3 towardSun = Normalized({-0.6, 0.66, -0.45});

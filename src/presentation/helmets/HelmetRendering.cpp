@@ -27,6 +27,7 @@ constexpr Set kSets[] = {
     {"grindAnimations", &RidingClips::grindAnimations, &Table::GRIND},
     {"grindLandAnimations", &RidingClips::grindLandAnimations, nullptr},  // Found by a grind's name and "_land".
     {"getOnHelmAnimations", &RidingClips::getOnHelmAnimations, &Table::GET_ON_BOARD},
+    {"stumbleAnimations", &RidingClips::stumbleAnimations, &Table::HELMET_STUMBLE},
 };
 
 template <class T>
@@ -57,7 +58,9 @@ void RidingClips::AnimationPair::Describe(Type<AnimationPair>& type) {
 }
 
 void HelmetRendering::AbilityAnimationList::Describe(Type<AbilityAnimationList>& type) {
-    DescribeSets(type).Field("ability", &AbilityAnimationList::ability).Field("priority", &AbilityAnimationList::priority);
+    DescribeSets(type)
+        .Field("ability", &AbilityAnimationList::ability)
+        .Field("priority", &AbilityAnimationList::priority);
 }
 
 void HelmetRendering::Describe(Type<HelmetRendering>& type) {

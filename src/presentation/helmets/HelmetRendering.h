@@ -21,6 +21,7 @@ struct RidingClips {
     std::shared_ptr<engine::AnimationClip> defaultHelmetAnimation;
     Pairs runAnimations, landAnimations, jumpAnimations, hangtimeAnimations, rollAnimations;
     Pairs dodgeLeftAnimations, dodgeRightAnimations, grindAnimations, grindLandAnimations, getOnHelmAnimations;
+    Pairs stumbleAnimations;
 };
 
 /// On a helmet's model: the clips that runner and helmet play while it is ridden.

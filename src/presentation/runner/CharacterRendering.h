@@ -66,6 +66,7 @@ private:
     void OnChangeTrack(CharacterTerms::OnChangeTrackDirection direction);
     void OnStumble(CharacterTerms::StumbleType stumbleType, CharacterTerms::StumbleHorizontalHit horizontalHit,
                    CharacterTerms::StumbleVerticalHit verticalHit, const std::string& colliderName);
+    std::string StumbleClip(const std::string& onFoot) const;
     void Trip(const std::string& clip);
     void BrushSide(CharacterTerms::StumbleHorizontalHit side);
     void Glance(CharacterTerms::StumbleHorizontalHit side);

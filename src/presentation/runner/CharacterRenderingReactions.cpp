@@ -112,8 +112,13 @@ void CharacterRendering::OnStumble(CharacterTerms::StumbleType stumbleType, Side
     Trip(game->Attachment().IsHelmetActive() ? animations.StumbleMix() : animations.Stumble());
 }
 
+// The clips for a runner on foot would sink a rider into his helmet.
+std::string CharacterRendering::StumbleClip(const std::string& onFoot) const {
+    return helmetRendering ? animations.HelmetStumble() : onFoot;
+}
+
 void CharacterRendering::Trip(const std::string& clip) {
-    Fade(clip, 0.05);
+    Fade(StumbleClip(clip), 0.05);
     Queue(animations.Run(), 0.5);
 }
 
@@ -126,7 +131,7 @@ void CharacterRendering::BrushSide(Side side) {
 
 void CharacterRendering::Glance(Side side) {
     if (side == Side::LeftCorner || side == Side::RightCorner || game->Attachment().IsHelmetActive()) {
-        Play(IsLeft(side) ? animations.StumbleLeftCorner() : animations.StumbleRightCorner());
+        Play(StumbleClip(IsLeft(side) ? animations.StumbleLeftCorner() : animations.StumbleRightCorner()));
     } else {
         Play(IsLeft(side) ? animations.StumbleLeftSide() : animations.StumbleRightSide());
     }

@@ -72,6 +72,7 @@ struct RunnerClips {
         std::string StumbleRightSide() const { return GetRandomAnimationName(STUMBLE_RIGHT_SIDE); }
         std::string StumbleLeftCorner() const { return GetRandomAnimationName(STUMBLE_LEFT_CORNER); }
         std::string StumbleRightCorner() const { return GetRandomAnimationName(STUMBLE_RIGHT_CORNER); }
+        std::string HelmetStumble() const { return GetRandomAnimationName(HELMET_STUMBLE); }
         std::string Grind() const { return GetRandomAnimationName(GRIND); }
         std::string GetOnHelm() const { return GetRandomAnimationName(GET_ON_BOARD); }
         std::string Stumble() const { return GetRandomAnimationName(STUMBLE); }
@@ -99,6 +100,7 @@ struct RunnerClips {
         Names STUMBLE_RIGHT_SIDE{"stumbleRightSide"};
         Names STUMBLE_LEFT_CORNER{"stumbleLeftCorner"};
         Names STUMBLE_RIGHT_CORNER{"stumbleRightCorner"};
+        Names HELMET_STUMBLE{"stumble"};
         Names GRIND{"run"};
         Names GET_ON_BOARD{"run"};
         Names STUMBLE{"stumble"};

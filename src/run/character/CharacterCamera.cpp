@@ -11,6 +11,10 @@ namespace {
 
 constexpr double kShakeTime = 0.3;
 constexpr double kShakeIntensity = 100;
+constexpr double kLiftOverTrain = 30;
+/// Shares of the way that are left after a second.
+constexpr double kRiseLag = 1e-5;
+constexpr double kSettleLag = 1e-2;
 
 Vec3 InsideUnitSphere() {
     while (true) {
@@ -23,13 +27,18 @@ Vec3 InsideUnitSphere() {
 
 ENGINE_COMPONENT(CharacterCamera);
 
+void CharacterCamera::Describe(Type<CharacterCamera>& type) {
+    type.Message("Rise", &CharacterCamera::Rise).Message("Settle", &CharacterCamera::Settle);
+}
+
 Ref<CharacterCamera> CharacterCamera::Instance() { return SceneInstance<CharacterCamera>(); }
 
 void CharacterCamera::Created() { lastZ = node().position().z; }
 
 void CharacterCamera::LateStep() {
-    node().setPosition(position + shake);
-    node().LookAt(target + shake);
+    lift = Lerp(liftWanted, lift, std::pow(liftWanted > lift ? kRiseLag : kSettleLag, Time::delta()));
+    node().setPosition(position + shake + kUp * lift);
+    node().LookAt(target + shake + kUp * (lift / 2));
     speed = Time::delta() > 0 ? (position.z - lastZ) / Time::delta() : 0;
     lastZ = position.z;
 }
@@ -51,7 +60,12 @@ void CharacterCamera::FOVGip(double time, double multiplier) {
     }));
 }
 
+void CharacterCamera::Rise() { liftWanted = kLiftOverTrain; }
+
+void CharacterCamera::Settle() { liftWanted = 0; }
+
 void CharacterCamera::StopEffects() {
+    lift = liftWanted = 0;
     StopAllRoutines();
     ResetShake();
 }

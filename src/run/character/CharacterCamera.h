@@ -9,6 +9,7 @@ class Camera;
 /// The run camera. The current run state says where it stands and looks; it follows at the frame's end, with a shake.
 class CharacterCamera final : public engine::Component {
 public:
+    static void Describe(engine::Type<CharacterCamera>& type);
     static engine::Ref<CharacterCamera> Instance();
 
     /// A jolt that dies away.
@@ -18,7 +19,10 @@ public:
     void ResetShake() { shake = engine::kZero; }
     /// Widens the view by `multiplier` and narrows it again; ignored during another such pulse.
     void FOVGip(double time, double multiplier);
-    /// Ends every shake and pulse where it stands.
+    /// Lifts the camera clear of a train that has run the runner over, and lets it down again.
+    void Rise();
+    void Settle();
+    /// Ends every shake, pulse and lift.
     void StopEffects();
 
     /// The lens, in degrees divided by the picture's aspect to give the camera's vertical field of view.
@@ -38,5 +42,7 @@ private:
     engine::Routine pulse;
     engine::Vec3 shake = engine::kZero;
     engine::Vec3 diff = engine::kZero;
+    double lift = 0;
+    double liftWanted = 0;
     double lastZ = 0;
 };

@@ -1,6 +1,7 @@
 #include "run/game/RunCues.h"
 
 #include "engine/scene/Type.h"
+#include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/game/Revive.h"
 
@@ -11,6 +12,8 @@ ENGINE_COMPONENT(RunCues);
 void RunCues::Describe(Type<RunCues>& type) {
     type.Field("onMenu", &RunCues::onMenu)
         .Field("onIntro", &RunCues::onIntro)
+        .Field("onLanding", &RunCues::onLanding)
+        .Field("onStumble", &RunCues::onStumble)
         .Field("onHitByTrain", &RunCues::onHitByTrain)
         .Field("onFallIntoWater", &RunCues::onFallIntoWater)
         .Field("onOtherDeath", &RunCues::onOtherDeath)
@@ -21,6 +24,8 @@ void RunCues::Created() {
     const Ref<Game> game = Game::Instance();
     game->OnStageMenuSequence.Subscribe(this, [this] { CallAll(onMenu); });
     game->OnIntroRun.Subscribe(this, [this] { CallAll(onIntro); });
+    Character::Instance()->OnLanding.Subscribe(this, [this](Ref<Node>) { CallAll(onLanding); });
+    Character::Instance()->OnStumble.Subscribe(this, [this](auto&&...) { CallAll(onStumble); });
     game->OnGameOver.Subscribe(this, [this](GameStats&) { CallAll(CueOfDeath()); });
     Revive::Instance()->OnRevive.Subscribe(this, [this] { CallAll(onRevive); });
 }

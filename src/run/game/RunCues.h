@@ -13,6 +13,8 @@ private:
 
     engine::Bindings onMenu;
     engine::Bindings onIntro;
+    engine::Bindings onLanding;
+    engine::Bindings onStumble;
     /// A death makes one of these three.
     engine::Bindings onHitByTrain;
     engine::Bindings onFallIntoWater;
