@@ -133,6 +133,24 @@ TEST_F(PowerupsTest, ThePogoStickArcsThroughCoinsAndASwipeDownCutsItShort) {
     game().springJump->OnStop.UnsubscribeAll(this);
 }
 
+TEST_F(PowerupsTest, APogoJumpThatEndsHighEnoughBouncesAgainAndStopsOnlyOnce) {
+    Run();
+    int starts = 0;
+    int stops = 0;
+    game().springJump->OnStart.Subscribe(this, [&starts] { ++starts; });
+    game().springJump->OnStop.Subscribe(this, [&stops] { ++stops; });
+    Do("give springJump");
+    game().springJumpsLeft = 1;
+    runner().node().setPosition(position() + kUp * Running::kRollLandingHeight);
+    game().springJump->EndSpring();
+    Until([&stops] { return stops > 0; });
+    Land();
+    Wait(1);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(stops, 1);
+    game().springJump->OnStop.UnsubscribeAll(this);
+}
+
 TEST_F(PowerupsTest, TheCameraNeverJumpsOnTheWayUpOrDown) {
     Run();
     for (const char* flight : {"give flypack", "give springJump"}) {

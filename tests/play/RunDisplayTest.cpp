@@ -83,7 +83,7 @@ TEST_F(RunDisplayTest, TimersFillTwoColumnsAndLeaveWithTheirPowerups) {
     EXPECT_GT(places["icon_doubleMultiplier"].x, places["icon_coinmagnet"].x);
     EXPECT_NE(display().multiplierLabel->color, display().MULTIPLIER_LABEL_ORIGINAL_COLOR);
 
-    for (const auto& powerup : run().GetActivePowerups()) {
+    for (const auto& powerup : stats().GetActivePowerups()) {
         if (powerup->type != PropType::helmet) powerup->timeLeft = 0;
     }
     Do("step 3");
@@ -96,7 +96,7 @@ TEST_F(RunDisplayTest, TheBestScoreBannerCountsDownAndLeavesOnceItIsPassed) {
     Play();
     Do("step 40");
     EXPECT_EQ(Part("Best").localPosition().x, 0);
-    EXPECT_EQ(Part("Points").Get<Label>()->text(), std::to_string(30 - run().score()));
+    EXPECT_EQ(Part("Points").Get<Label>()->text(), std::to_string(30 - stats().score()));
     Do("autoplay 150");
     EXPECT_EQ(Part("Points").Get<Label>()->text(), "0");
     EXPECT_EQ(Part("Best").localPosition().x, 160);

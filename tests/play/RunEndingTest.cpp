@@ -53,12 +53,12 @@ TEST_F(RunEndingTest, ANewPlayerGoesAllTheWayRoundByTaps) {
     EXPECT_TRUE(Shows("8"));
     Decline();
     TapThroughCelebration();
-    EXPECT_GT(run().coins(), 0);
-    EXPECT_GE(player().amountOfCoins(), run().coins());
+    EXPECT_GT(stats().coins(), 0);
+    EXPECT_GE(player().amountOfCoins(), stats().coins());
 
     const int banked = player().amountOfCoins();
     Play();
-    EXPECT_EQ(run().coins(), 0);
+    EXPECT_EQ(stats().coins(), 0);
     Do("autoplay 300");
     Do("tap Pause");
     Press("Home");
@@ -101,9 +101,9 @@ TEST_F(RunEndingTest, TooFewKeysCostNothingAndEndTheRun) {
 
 TEST_F(RunEndingTest, CoinsAreBankedOnceAndOnceMoreForAVideo) {
     Play();
-    run().setCoins(50);
+    stats().setCoins(50);
     EndRun();
-    const int finalScore = run().score() + 100;
+    const int finalScore = stats().score() + 100;
     EXPECT_EQ(player().amountOfCoins(), 50);
     EXPECT_EQ(player().highestScore(), finalScore);
     EXPECT_TRUE(Shows("New High Score!"));

@@ -1,10 +1,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "run/game/Revive.h"
+#include "run/game/Tutorial.h"
 #include "run/guard/FollowingGuard.h"
 #include "services/ads/QuorvSdkListener.h"
 #include "support/RunTest.h"
 #include "world/track/Track.h"
+#include "world/track/TrackPiece.h"
 
 using namespace engine;
 
@@ -109,6 +111,28 @@ TEST_F(RunningTest, SwervingIntoATrainBouncesBackAndASecondStumbleIsFatal) {
     Until([] { return game().isDead; }, 0.5);
 }
 
+TEST_F(RunningTest, ATripThatFallsShortEndsTheRunRatherThanHoldingIt) {
+    Boot();
+    int trips = 0;
+    for (const Helmets::HelmType helmType : {Helmets::HelmType::notset, Helmets::HelmType::gliderhelm}) {
+        // Jumps that are ever so slightly too late, so that some catch the hurdle with the feet alone.
+        for (double ahead = 6; ahead < 18; ahead += 1.5) {
+            SCOPED_TRACE(fmt::format("{} from {}", NameOf(helmType), ahead));
+            StartRun();
+            runner().StopStumble();
+            if (helmType != Helmets::HelmType::notset) Wear(helmType);
+            Node& hurdle = Put("hurdle", ahead);
+            Do("swipe up");
+            Wait(0.2);
+            trips += runner().IsStumbling() && !game().isDead;
+            Until([&] { return game().isDead || helmet().isInCooldown || position().z > hurdle.position().z + 20; }, 1.5);
+            hurdle.Destroy();
+            QuitToMenu();
+        }
+    }
+    EXPECT_GT(trips, 1);
+}
+
 TEST_F(RunningTest, ResumingPlaysOnlyAGuardLoopThatThePausePaused) {
     Run();
     const Ref<AudioSource> loop = FollowingGuard::Instance()->node().Get<AudioSource>();
@@ -176,6 +200,20 @@ TEST_F(RunningTest, TheTutorialSendsACrashedRunnerBackAndHoldsTheSpeed) {
     Wait(1);
     EXPECT_NEAR(position().z, 0, 1e-6) << "the abandoned return doesn't reach into the next intro";
     EXPECT_TRUE(runner().characterController->enabled());
+}
+
+TEST_F(RunningTest, ACrashJustBeforeTheTutorialsEndStillGoesBackToACheckpoint) {
+    Boot(Ground::Tutorial);
+    StartRun();
+    const auto volumes = game().track->tutorialTrackPiece->node().GetAllInChildren<Tutorial>(Inactive::Include);
+    const auto last = std::ranges::find_if(volumes, [](const Ref<Tutorial>& volume) { return volume->endTutorial; });
+    Wait(0.5);
+    runner().z = (*last)->node().position().z - 30;
+    runner().node().setPosition({0, 0.1, runner().z});
+    game().Die();
+    Until([] { return game().IsInRunningMode(); }, 2);
+    EXPECT_GT(position().z, 1000);
+    EXPECT_TRUE(game().track->IsRunningOnTutorialTrack());
 }
 
 TEST_F(RunningTest, AHeadstartOverTheTutorialEndsIt) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "foundation/profile/PlayerInfo.h"
-#include "run/game/Game.h"
-#include "run/stats/GameStats.h"
 #include "support/MenuTest.h"
 
 /// The whole game with its interface, for the screens that come and go in a run.
@@ -13,11 +10,11 @@ protected:
     /// Taps the play button of the screen that is showing, and waits out the intro.
     void Play() {
         Do("tap Play");
-        for (int frame = 0; frame < 600 && !Game::Instance()->IsInRunningMode(); ++frame) Do("step 1");
+        Until([] { return game().IsInRunningMode(); });
     }
 
     void Crash() {
-        Game::Instance()->Die();
+        game().Die();
         Do("until SaveMePopup");
     }
 
@@ -45,6 +42,4 @@ protected:
     }
 
     std::string TopScreen() { return Screens().back(); }
-    static PlayerInfo& player() { return PlayerInfo::Instance(); }
-    static GameStats& run() { return GameStats::Instance(); }
 };

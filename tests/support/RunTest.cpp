@@ -11,7 +11,7 @@ void RunTest::TearDown() { EXPECT_THAT(errors, testing::IsEmpty()); }
 
 void RunTest::Boot(Ground ground) {
     Launch();
-    Until([] { return Game::Instance() && game().IsInTopMenu.Value(); });
+    WaitForMenu();
     Scene::Find("UI")->Destroy();
     Wait(1);
     errors.clear();
@@ -23,8 +23,7 @@ void RunTest::Boot(Ground ground) {
 }
 
 void RunTest::StartRun() {
-    game().StartNewRun();
-    Until([] { return game().IsInRunningMode(); });
+    RunIntro();
     Do("step 1");
 }
 
@@ -43,19 +42,8 @@ void RunTest::QuitToMenu() {
 }
 
 void RunTest::Wear(Helmets::HelmType helmet) {
-    PlayerInfo::Instance().setCurrentHelmet(helmet);
+    player().setCurrentHelmet(helmet);
     Do("give helmet");
-}
-
-void RunTest::Wait(double seconds) { Do(fmt::format("step {}", RoundToInt(seconds * Time::kFrameRate))); }
-
-double RunTest::Until(const std::function<bool()>& condition, double patience) {
-    int frames = 0;
-    for (; !condition(); ++frames) {
-        if (frames * Time::kStep > patience) throw Error("Still waiting at {}", ToJsonText(State()["run"]));
-        Do("step 1");
-    }
-    return frames * Time::kStep;
 }
 
 double RunTest::PeakOver(double seconds) {

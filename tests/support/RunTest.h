@@ -1,19 +1,12 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/scene/Scene.h"
-#include "foundation/profile/PlayerInfo.h"
-#include "run/character/Character.h"
 #include "run/character/CharacterCamera.h"
-#include "run/game/Game.h"
 #include "run/powerups/Helmet.h"
-#include "run/stats/GameStats.h"
-#include "support/PlayTest.h"
+#include "support/GameTest.h"
 
 /// The real game without its screens, on a level floor that holds only what the test puts there.
 /// A test fails if anything is logged as an error.
-class RunTest : public PlayTest {
+class RunTest : public GameTest {
 protected:
     enum class Ground { Empty, Tutorial };
 
@@ -29,9 +22,6 @@ protected:
     void QuitToMenu();
     void Wear(Helmets::HelmType helmet);
 
-    void Wait(double seconds);
-    /// Steps until the condition holds, and gives the seconds that took. Throws after `patience` seconds.
-    double Until(const std::function<bool()>& condition, double patience = 30);
     /// Steps for that long, and gives the runner's greatest height meanwhile.
     double PeakOver(double seconds);
 
@@ -40,10 +30,6 @@ protected:
     /// Runs head on into a train, and stops at the frame of the hit.
     void Crash();
 
-    static Game& game() { return *Game::Instance(); }
-    static Character& runner() { return *Character::Instance(); }
     static Helmet& helmet() { return *Helmet::Instance(); }
-    static GameStats& stats() { return GameStats::Instance(); }
-    static engine::Vec3 position() { return runner().node().position(); }
     static double lens() { return game().characterCamera->lens(); }
 };

@@ -1,31 +1,19 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
-#include "foundation/profile/PlayerInfo.h"
-#include "run/character/Character.h"
-#include "run/game/Game.h"
-#include "support/PlayTest.h"
+#include "support/GameTest.h"
 #include "world/track/Track.h"
 #include "world/track/TrackPiece.h"
 
 /// The whole game, brought straight to the start of a run.
-class TrackRunTest : public PlayTest {
+class TrackRunTest : public GameTest {
 protected:
     enum class Player { New, Practised };
 
-    void StartRun(int seed = 1, Player player = Player::Practised) {
+    void StartRun(int seed = 1, Player kind = Player::Practised) {
         Launch({.seed = static_cast<std::uint64_t>(seed)});
-        PlayerInfo::Instance().setTutorialCompleted(player == Player::Practised);
-        StepUntil([] { return Game::Instance() && Game::Instance()->IsInTopMenu.Value(); });
-        Game::Instance()->StartNewRun();
-        StepUntil([] { return Game::Instance()->IsInRunningMode(); });
-    }
-
-    void StepUntil(auto done) {
-        for (int frame = 0; !done(); ++frame) {
-            if (frame > 1200) throw engine::Error("waited in vain");
-            Do("step 1");
-        }
+        player().setTutorialCompleted(kind == Player::Practised);
+        WaitForMenu();
+        RunIntro();
     }
 
     static TrackPiece& Chunk(const std::string& name) {
@@ -39,10 +27,9 @@ protected:
     }
 
     static void PutRunnerAt(double z) {
-        Character& runner = *Character::Instance();
-        runner.z = z;
-        runner.node().setPosition(Track::Instance()->GetPosition(runner.x, z) + engine::kUp * 0.1);
+        runner().z = z;
+        runner().node().setPosition(Track::Instance()->GetPosition(runner().x, z) + engine::kUp * 0.1);
     }
 
-    static double RunnerZ() { return Character::Instance()->z; }
+    static double RunnerZ() { return runner().z; }
 };

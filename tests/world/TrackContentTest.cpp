@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "run/stats/GameStats.h"
+#include "support/EngineTest.h"
 #include "support/TrackRunTest.h"
 #include "world/coins/CoinLine.h"
 #include "world/coins/InAirCoinsManager.h"
@@ -146,6 +147,16 @@ TEST_F(TrackContentTest, AnExpressMeetsTheRunnerAtItsAnchorAndResumesOnlyASoundT
     EXPECT_NEAR(express.child(0).position().z - express.position().z, express.position().z - RunnerZ(), 2);
     pauseAndResume();
     EXPECT_TRUE(sound->isPlaying());
+}
+
+TEST_F(TrackContentTest, AMovingCoinKeepsPaceWithTheRunnerAndRollsOnAfterHisDeath) {
+    const Node& anchor = EngineTest::Load("{position: [0, 0, 150], TrackObject: {}, MovingCoin: {}, children: [{name: Coin}]}");
+    anchor.Get<TrackObject>()->Activate();
+    Do("step 10");
+    EXPECT_NEAR(anchor.child(0).localPosition().z, 150 - RunnerZ(), 1e-6);
+    game().Die();
+    Do("step 90");
+    EXPECT_LT(anchor.child(0).localPosition().z, 0);
 }
 
 TEST_F(TrackContentTest, TheStairsDimTheSkyAndTheMenuBringsItBack) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 ENGINE_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
-ENGINE_ENUM(Key, Escape, Home, A, F8, F9, Backspace, Enter);
+ENGINE_ENUM(Key, Escape, Home, A, M, S, X, F8, F9, Backspace, Enter);
 
 /// The finger on the screen, in pixels from the bottom left of the picture.
 struct Touch {

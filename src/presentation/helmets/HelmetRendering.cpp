@@ -36,13 +36,18 @@ Type<T>& DescribeSets(Type<T>& type) {
     return type.Field("defaultHelmetAnimation", &RidingClips::defaultHelmetAnimation);
 }
 
+/// A helmet need have no player, and a pair no clip for it.
+void AddClipsToAnimationComp(Ref<ClipPlayer> animation, const ClipAsset& clip) {
+    if (animation) animation->AddClip(clip);
+}
+
 RunnerClips::Names GetNamesAddAnimationClips(const RidingClips::Pairs& pairs, ClipPlayer& avatarAnimation,
                                              Ref<ClipPlayer> helmetAnimation) {
     RunnerClips::Names names;
     for (const RidingClips::AnimationPair& pair : pairs) {
         if (!pair.characterAnimationClip) throw Error("character cannot be null.");
-        avatarAnimation.AddClip(pair.characterAnimationClip);
-        if (helmetAnimation) helmetAnimation->AddClip(pair.helmetAnimationClip);
+        AddClipsToAnimationComp(avatarAnimation, pair.characterAnimationClip);
+        AddClipsToAnimationComp(helmetAnimation, pair.helmetAnimationClip);
         names.push_back(pair.characterAnimationClip->name());
     }
     return names;
@@ -81,7 +86,7 @@ void HelmetRendering::Initialize(ClipPlayer& avatarAnimation, Ref<ClipPlayer> he
         if (set.slot) table.*set.slot = std::move(names);
     }
     if (!defaultHelmetAnimation) return;
-    if (helmetAnimation) helmetAnimation->AddClip(defaultHelmetAnimation);
+    AddClipsToAnimationComp(helmetAnimation, defaultHelmetAnimation);
     table.DEFAULT_HELMET_ANIMATION = defaultHelmetAnimation->name();
 }
 

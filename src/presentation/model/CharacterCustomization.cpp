@@ -15,8 +15,10 @@ void SetProperty(Node& bone, std::string_view name, double value) {
     if (dot == std::string_view::npos || dot + 2 != name.size()) return;
     const std::string_view property = name.substr(0, dot);
     const std::size_t axis = std::string_view("xyzw").find(name.back());
-    const auto with = [&](Vec3 vector) { return vector[static_cast<int>(axis)] = value, vector; };
-
+    const auto with = [&](Vec3 vector) {
+        vector[static_cast<int>(axis)] = value;
+        return vector;
+    };
     if (property == "m_LocalPosition" && axis < 3) bone.setLocalPosition(with(bone.localPosition()));
     if (property == "m_LocalScale" && axis < 3) bone.setLocalScale(with(bone.localScale()));
     if (property == "m_LocalRotation" && axis < 4) {

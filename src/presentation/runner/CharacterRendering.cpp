@@ -128,13 +128,16 @@ RunnerClips::Names CharacterRendering::InitializeClips(const Clips& clips) {
 }
 
 void CharacterRendering::OnRun() {
-    if (character->IsFalling() || character->IsJumping() || character->IsRolling()) return;
+    if (character->IsFalling() || character->IsJumping() || character->IsRolling() || IsHelmetBursting()) return;
     const bool grounded = character->characterController->isGrounded();
     const std::string run = Paced(animations.Run(), grounded && character->superShoes->isActive);
     // A dodge, a landing or a stumble is left to finish; the run is queued behind it.
     if (!grounded || characterAnimation->IsQueueWaitingOnOneShot() || IsGrinding()) return;
     FadeMirrored(run, ClipPlayer::kDefaultFade);
 }
+
+/// The burst starts his jump clip a moment before it throws him up.
+bool CharacterRendering::IsHelmetBursting() const { return game->Attachment().IsHelmetActive() && !helmet->isActive; }
 
 bool CharacterRendering::IsGrinding() const {
     return helmetRendering && character->IsAboveGround() &&
@@ -240,7 +243,11 @@ void CharacterRendering::ToggleCustomHelmet(Ref<Node> newHelmet, const Abilities
     helmetRendering->Initialize(*characterAnimation, helmetAnimation, *defaultHelmetRendering, animations, abilities);
 }
 
-void CharacterRendering::OnChangeIsGrounded(bool isGrounded) { characterModel->shadow->SetEnabled(isGrounded); }
+void CharacterRendering::OnChangeIsGrounded(bool isGrounded) {
+    characterModel->shadow->SetEnabled(isGrounded);
+    // The menu's shadow has served until now, and would follow him into the air.
+    if (isGrounded) characterModel->HideBlobShadow();
+}
 
 void CharacterRendering::ResetCharacter() {
     characterModel->currentRender->SetEnabled(true);

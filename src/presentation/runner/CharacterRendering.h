@@ -99,6 +99,7 @@ private:
     /// Sets the clip's speed, to the game's unless `steady`, and hands its name back.
     std::string Paced(std::string name, bool steady);
     bool IsGrinding() const;
+    bool IsHelmetBursting() const;
     /// How long the run takes to come back after a sideways move.
     double RecoveryFade() const;
 

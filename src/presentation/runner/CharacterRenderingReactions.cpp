@@ -186,6 +186,8 @@ void CharacterRendering::OnRevive() {
 }
 
 void CharacterRendering::OnStageMenuSequence() {
+    if (isRolling) EndRollAnim();
+    StopAllRoutines();
     if (caught) caught->enabled = false;
     characterAnimation->node().setLocalRotation(kNoRotation);
     characterModel->HideAllPowerups();

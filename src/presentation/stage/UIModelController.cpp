@@ -83,6 +83,10 @@ void UIModelController::ShowMenuCharacterModel(CharacterType charType, int theme
     if (_cachedActiveModel && charType == shownCharacter && themeIndex == shownTheme) return;
     shownCharacter = charType;
     shownTheme = themeIndex;
+    _ChangeCharacterModel(charType, themeIndex);
+}
+
+void UIModelController::_ChangeCharacterModel(CharacterType charType, int themeIndex) {
     if (_cachedActiveModel) {
         Dress(*_cachedActiveModel, charType, themeIndex);
         _cachedActiveModel->StartIdleAnimations();

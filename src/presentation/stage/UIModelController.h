@@ -61,6 +61,7 @@ public:
     engine::Ref<engine::Node> ModelTemplate;
 
 private:
+    void _ChangeCharacterModel(CharacterType charType, int themeIndex);
     engine::Ref<engine::Node> _ActivateModel(CharacterType character, int themeIndex, ModelScreen screen,
                                              bool inCelebration = false);
     void Perform(CharacterModel& model, ModelScreen screen);

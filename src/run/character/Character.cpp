@@ -7,6 +7,7 @@
 #include "presentation/model/CharacterModel.h"
 #include "presentation/runner/CharacterRendering.h"
 #include "progression/tasks/TasksManager.h"
+#include "run/Tags.h"
 #include "run/character/CharacterCamera.h"
 #include "run/game/Game.h"
 #include "run/game/Revive.h"
@@ -28,6 +29,9 @@ constexpr double kLowestHeight = -200;
 constexpr double kSqueezedHeight = 4;
 constexpr double kSqueezedControllerY = 2;
 constexpr double kSqueezedColliderY = 4;
+constexpr double kRestingStride = 0.01;
+/// In frames: long enough for a burst helmet to clear the way.
+constexpr int kLongestWedge = 10;
 
 }  // namespace
 
@@ -160,12 +164,13 @@ void Character::DelegateSqueeze(bool squeezed) {
 void Character::Step() {
     const Vec3 position = node().position();
     if (position.y < kLowestHeight) node().setPosition({position.x, kLowestHeight + 1, position.z});
+    if (game->isPaused() || Time::delta() == 0) return;
     WatchForStall();
+    WatchForWedge();
 }
 
 /// A teleporting runner can end up wedged against something that he never hit.
 void Character::WatchForStall() {
-    if (game->isPaused() || Time::delta() == 0) return;
     if (z != std::exchange(lastZ, z)) {
         killSwitchUpdates = kKillSwitchFrames;
     } else if (killSwitchUpdates > 0) {
@@ -173,6 +178,18 @@ void Character::WatchForStall() {
     } else if (IsTelehelm()) {
         KillSwitchOn();
     }
+}
+
+/// A contact is judged once, as it begins. A runner who trips and fails to get over never leaves what he hit, and would
+/// stand against it for ever; once he has come to rest there, that hit was fatal after all.
+void Character::WatchForWedge() {
+    const Vec3 place{x, node().position().y, z};
+    const bool atRest = glm::distance(place, std::exchange(lastPlace, place)) < kRestingStride;
+    framesWedged = atRest && game->IsInRunningMode() ? framesWedged + 1 : 0;
+    if (framesWedged < kLongestWedge) return;
+    framesWedged = 0;
+    if (lastHitTag == tags::kMovingTrain) HitByTrainSequence();
+    TimeOut();
 }
 
 void Character::KillSwitchOn() { game->Die(); }

@@ -105,6 +105,10 @@ public:
     /// The body is short while anyone holds this.
     VariableBool& SqueezeCollider() { return squeezeCollider; }
 
+    void NotifyOnJump() { OnJump.Raise(); }
+    void NotifyOnRoll() { OnRoll.Raise(); }
+    void NotifyOnLanding();
+
     engine::Event<OnChangeTrackDirection> OnChangeTrack;
     engine::Event<CriticalHitType> OnCriticalHit;
     engine::Event<> OnHangtime;
@@ -175,6 +179,7 @@ private:
 
     void Step() override;
     void WatchForStall();
+    void WatchForWedge();
     void DelegateIsInGame(bool inGame);
     void DelegateSqueeze(bool squeezed);
     engine::Routine MoveBackTo(double checkPointZ, double zoomTime);
@@ -209,6 +214,7 @@ private:
     engine::Routine DecayStumble();
     void HitByTrainSequence();
     void FallIntoWater();
+    void ShowFatalHit(engine::Event<>& scene);
     void NotifyCriticalHit();
 
     double characterAngle = 45;
@@ -259,4 +265,6 @@ private:
     ObstacleType lastObstacleTriggerType = ObstacleType::JumpHighBarrier;
     int killSwitchUpdates = kKillSwitchFrames;
     double lastZ = 0;
+    int framesWedged = 0;
+    engine::Vec3 lastPlace = engine::kZero;
 };

@@ -224,8 +224,13 @@ void Character::RecoverFromStumble() {
     if (isStumbling) StopStumble();
 }
 
-void Character::HitByTrainSequence() { (game->Attachment().IsHelmetActive() ? OnJumpIfHitByTrain : OnHitByTrain).Raise(); }
+void Character::HitByTrainSequence() { ShowFatalHit(OnHitByTrain); }
 
-void Character::FallIntoWater() { (game->Attachment().IsHelmetActive() ? OnJumpIfHitByTrain : OnFallIntoWater).Raise(); }
+void Character::FallIntoWater() { ShowFatalHit(OnFallIntoWater); }
+
+/// A flight goes on through whatever it meets, so it gets no death scene.
+void Character::ShowFatalHit(Event<>& scene) {
+    if (!game->IsInFlight()) (game->Attachment().IsHelmetActive() ? OnJumpIfHitByTrain : scene).Raise();
+}
 
 void Character::NotifyCriticalHit() { OnCriticalHit.Raise(CriticalHitByTag(lastHitTag)); }

@@ -37,7 +37,7 @@ void Character::Jump() {
     isJumping = true;
     isFalling = false;
     IsGrounded.SetValue(false);
-    OnJump.Raise();
+    NotifyOnJump();
     if (IsJumpingHigher()) {
         StartSuperShoesJump();
     } else {
@@ -79,7 +79,7 @@ void Character::Roll() {
     squeezeCollider.Add(this);
     verticalSpeed = running->transitionFromHeight ? -kDiveSpeed : -CalculateJumpVerticalSpeed();
     isRolling = true;
-    OnRoll.Raise();
+    NotifyOnRoll();
 }
 
 void Character::EndRoll() {
@@ -118,9 +118,11 @@ void Character::Land() {
     IsGrounded.SetValue(true);
     if (isJumping || isFalling) {
         isJumping = isFalling = false;
-        OnLanding.Raise(node());
+        NotifyOnLanding();
     }
 }
+
+void Character::NotifyOnLanding() { OnLanding.Raise(node()); }
 
 void Character::ProbeForTrain() {
     if (const std::optional<RayHit> below = Physics::RayDown(node().position())) {

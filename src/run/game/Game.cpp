@@ -11,6 +11,7 @@
 #include "progression/rewards/FreeRewardManager.h"
 #include "run/character/Character.h"
 #include "run/character/CharacterCamera.h"
+#include "run/powerups/CoinMagnet.h"
 #include "run/powerups/SuperShoes.h"
 #include "run/states/Flypack.h"
 #include "run/states/Running.h"
@@ -152,6 +153,12 @@ void Game::HandleControls() {
     if (!currentState) return;
     if (doubleTap) currentState->HandleDoubleTap();
     if (direction != SwipeDir::None) currentState->HandleSwipe(direction);
+}
+
+void Game::HandleDeveloperKeys() {
+    if (Input::KeyPressed(Key::S)) attachment.Add(attachment.superShoes);
+    if (Input::KeyPressed(Key::M)) attachment.Add(attachment.coinMagnet);
+    if (Input::KeyPressed(Key::X)) attachment.StopAll();
 }
 
 void Game::LayTrackChunks() { track->LayTrackPieces(character->z); }

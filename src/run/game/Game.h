@@ -83,6 +83,9 @@ public:
     void LayTrackChunks();
     void UpdateMeters();
     void ResetHandleControls() { swipeReader.ForgetTaps(); }
+    /// S gives the super shoes, M the magnet, and X ends every power-up. For a developer to call each frame; the game
+    /// itself never does.
+    void HandleDeveloperKeys();
 
     /// A dead runner starts no flight.
     void ActivateJetpack();

@@ -46,8 +46,8 @@ void Tutorial::Step() {
 void Tutorial::TriggerExited(Collider& other) {
     const Ref<Game> game = Game::Instance();
     if (other.node().name() != "Character" || game->character->stopColliding) return;
-    // The way back to the menu sweeps through volumes too.
-    if (!game->IsInGame.Value()) return;
+    // He also passes through volumes on the way back to the menu, and while he waits to return to a checkpoint.
+    if (!game->characterState()) return;
 
     if (displayText) {
         if (const Ref<UISliderInController> banners = UISliderInController::Instance()) banners->QueueMessage(text);

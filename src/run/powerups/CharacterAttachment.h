@@ -20,6 +20,8 @@ public:
     virtual void Resume() { isPaused = false; }
     virtual bool ShouldPauseInFlypack() const { return false; }
 
+    const engine::Routine& Current() const { return current; }
+    void SetCurrent(engine::Routine effect) { current = std::move(effect); }
     bool IsPaused() const { return isPaused; }
     StopFlag Stop() const { return stop; }
     void SetStop(StopFlag flag) { stop = flag; }

@@ -25,7 +25,7 @@ void CharacterAttachmentCollection::Add(Ref<CharacterAttachment> modifier) {
     // Cleared here rather than by the set-up, which would wipe out a stop that came in between.
     modifier->stop = CharacterAttachment::StopFlag::None;
     modifier->isPaused = modifier->runIsOver = false;
-    modifier->current = modifier->RunEffect();
+    modifier->SetCurrent(modifier->RunEffect());
 }
 
 bool CharacterAttachmentCollection::IsActive(Ref<CharacterAttachment> modifier) const {
@@ -40,9 +40,9 @@ bool CharacterAttachmentCollection::IsHelmetActive() const { return IsActive(hel
 
 void CharacterAttachmentCollection::Update() {
     for (const Ref<CharacterAttachment>& modifier : modifiers) {
-        if (!modifier->isPaused || modifier->runIsOver) modifier->Guarded([&] { modifier->current.Step(); });
+        if (!modifier->isPaused || modifier->runIsOver) modifier->Guarded([&] { modifier->Current().Step(); });
     }
-    std::erase_if(modifiers, [](const Ref<CharacterAttachment>& modifier) { return !modifier->current.running(); });
+    std::erase_if(modifiers, [](const Ref<CharacterAttachment>& modifier) { return !modifier->Current().running(); });
 }
 
 void CharacterAttachmentCollection::PauseInFlypackMode() {

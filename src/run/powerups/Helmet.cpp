@@ -127,7 +127,7 @@ void Helmet::Prepare() {
 void Helmet::End() {
     isActive = false;
     isInCooldown = true;
-    OnEndHelmet.Raise();
+    _OnEndHelmet();
     ResetAbilitys();
     if (helm) helm->Destroy();
 }

@@ -54,6 +54,7 @@ public:
     void ResetState();
     void ResetAbilitys();
     void PlayCrashSound() const;
+    void _OnEndHelmet() { OnEndHelmet.Raise(); }
 
     Helmets::HelmType GetCurrentEquippedHelmet() const;
     /// The template of the equipped helmet. These three give nothing for a type without an entry.
@@ -69,6 +70,8 @@ public:
     bool IsGlider() const { return Has(HelmAbility::Glider); }
     bool IsTeleporter() const { return Has(HelmAbility::Teleport); }
     bool IsVanity() const { return Has(HelmAbility::Vanity); }
+    /// No ability gives a vertical take-off.
+    bool IsVTol() const { return false; }
 
     /// With the model that is worn.
     engine::Event<engine::Ref<engine::Node>, const std::vector<HelmAbility>&> OnSwitchToHelmet;

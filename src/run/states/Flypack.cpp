@@ -112,6 +112,11 @@ void Flypack::ResetPickups() {
     for (const Ref<Node>& holder : TurboHeadstartPickups) holder->SetActive(false);
 }
 
+void Flypack::NotifyOnStop() {
+    OnStop.Raise();
+    SetWingsBeating(false);
+}
+
 void Flypack::SetWingsBeating(bool beating) {
     const Ref<ClipState> wings = game->characterAnimation->State("WingsFly");
     if (!wings) return;

@@ -35,6 +35,10 @@ public:
     void PlacePickups(double z);
     void ResetPickups();
 
+    void NotifyOnStart(bool isHeadstart) { OnStart.Raise(isHeadstart); }
+    /// Also stills the wings.
+    void NotifyOnStop();
+
     /// With whether the flight is a headstart.
     engine::Event<bool> OnStart;
     /// At the landing; not for a flight that is left for the menu.
@@ -76,6 +80,7 @@ private:
     engine::Routine Cruise();
     void UpdateTurboOffer(double progress);
     void ExtraHeadstart();
+    void UpdateHeadstart(const Level& turbo);
     void Land();
     void PlaceCamera(engine::Vec3 position, engine::Vec3 target);
     void SetWingsBeating(bool beating);

@@ -54,7 +54,7 @@ void Flypack::Launch() {
     Powerup = stats.RegisterPowerup(powerType);
     LeaveGround();
     if (game->springJump->isActive) game->springJump->Stop();
-    OnStart.Raise(headStart);
+    NotifyOnStart(headStart);
     CoinLineManager::Instance()->ClearTopLevelLines();
     SetWingsBeating(true);
 
@@ -146,10 +146,12 @@ void Flypack::UpdateTurboOffer(double progress) {
     }
 }
 
-/// Starts the cruise over, at the speed of the new turbo level and above a new stretch of track.
 void Flypack::ExtraHeadstart() {
-    const Level turbo = level();
-    if (!HasSpeed(turbo.headstartType)) return;
+    if (turboHeadstart > 0 && HasSpeed(level().headstartType)) UpdateHeadstart(level());
+}
+
+/// Starts the cruise over, at the speed of the new turbo level and above a new stretch of track.
+void Flypack::UpdateHeadstart(const Level& turbo) {
     PlayerInfo& player = PlayerInfo::Instance();
     flypackSpeed = player.GetPowerupSpeed(turbo.headstartType);
     startTime = Time::now();
@@ -172,8 +174,7 @@ void Flypack::PlaceCamera(Vec3 position, Vec3 target) {
 void Flypack::Land() {
     if (const Ref<SlideinPowerupHelper> offers = SlideinPowerupHelper::Instance()) offers->HidePowerups();
     activateTurboHeadstart = canActivateLongHeadstart = isActive = false;
-    OnStop.Raise();
-    SetWingsBeating(false);
+    NotifyOnStop();
     characterCamera->ResetShake();
     character->characterController->setDetectCollisions(true);
     character->verticalSpeed = 0;

@@ -101,7 +101,7 @@ Routine SpringJump::Begin() {
         const double progress = (character->z - start.z) / jumpDistance;
         place.y = Lerp(start.y, place.y + HeightAt(progress), progress / fadeInPosition);
         body.setPosition(place);
-        if (isActive && progress > hangtimePosition && !std::exchange(reachedHangtime, true)) OnHangtime.Raise();
+        if (isActive && progress > hangtimePosition && !std::exchange(reachedHangtime, true)) NotifyHangtime();
 
         cameraX.Update();
         cameraX.SetTarget(place.x * kSidewaysShare);
@@ -127,7 +127,7 @@ void SpringJump::Launch(double endZ) {
     stats.setPickedUpPowerups(stats.pickedUpPowerups() + 1);
     Powerup = stats.RegisterPowerup(powerType);
     LeaveGround();
-    OnStart.Raise();
+    NotifyOnStart();
 
     // The last jump's clean-up would take this one's coins and box with it.
     StopAllRoutines();
@@ -174,7 +174,7 @@ void SpringJump::HandleSwipe(SwipeDir direction) {
 void SpringJump::EndSpring() {
     isActive = false;
     if (character->node().position().y < Running::kRollLandingHeight) game->springJumpsLeft = 0;
-    if (game->springJumpsLeft == 0) OnStop.Raise();
+    if (game->springJumpsLeft == 0) NotifyOnStop();
 
     character->characterController->setDetectCollisions(true);
     game->running->transitionFromPogostick = true;
@@ -186,5 +186,5 @@ void SpringJump::EndSpring() {
 void SpringJump::Stop() {
     isActive = false;
     game->springJumpsLeft = 0;
-    OnStop.Raise();
+    NotifyOnStop();
 }

@@ -14,6 +14,9 @@ class SpringJumpCoinsManager;
 /// The pogo stick: one long arc through rows of coins, to a pickup that waits in one of the lanes.
 class SpringJump final : public CharacterState {
 public:
+    /// A share of something, by the share of the arc that is done.
+    using MovementCurve = engine::KeyedCurve;
+
     /// A pickup inside the box, by name, which is drawn with the spawn weight of `type`.
     struct pickupWeight {
         static void Describe(engine::Type<pickupWeight>& description);
@@ -34,6 +37,10 @@ public:
     /// For a flight that takes over in the middle of a jump.
     void Stop();
     void SetWillShowPickup(bool show) { willShowPickup = show; }
+
+    void NotifyOnStart() { OnStart.Raise(); }
+    void NotifyHangtime() { OnHangtime.Raise(); }
+    void NotifyOnStop() { OnStop.Raise(); }
 
     engine::Event<> OnStart;
     engine::Event<> OnHangtime;
@@ -58,10 +65,10 @@ private:
 
     double jumpHeight = 95;
     double jumpDistance = 800;
-    /// By the share of the arc that is done: that of the height, of the camera's rise, and of its aim's turn.
-    engine::KeyedCurve jumpCurve;
-    engine::KeyedCurve cameraCurve;
-    engine::KeyedCurve cameraAimFollowCurve;
+    /// Of the height, of the camera's rise, and of its aim's turn.
+    MovementCurve jumpCurve;
+    MovementCurve cameraCurve;
+    MovementCurve cameraAimFollowCurve;
     double fadeInPosition = 0.1;
     double hangtimePosition = 0.5;
     /// The height of the hop with which the arc ends.

@@ -62,6 +62,8 @@ public:
 
     int coinsWithFlypack() const { return run.coinsWithFlypack; }
     void setCoinsWithFlypack(int count);
+    int allCoinsInFlypack() const { return run.coinsWithFlypack; }
+    void setAllCoinsInFlypack(int count) { run.coinsWithFlypack = count; }
     int coinsCoinMagnet() const { return run.coinsCoinMagnet; }
     void setCoinsCoinMagnet(int count);
     int coinsInAir() const { return kept.coinsInAir; }
