@@ -35,12 +35,15 @@ protected:
     void ReviveAndRunOn() {
         Revive::Instance()->SendRevive();
         Until([] { return !game().isDead; });
-        See("jump");
-        See("run");
+        Wait(0.2);
+        See("jump", 0, 0);
+        See("run", 0, 2);
         EXPECT_FALSE(game().characterAnimation->IsPlaying("caught"));
     }
 
-    static bool WingsAreOpen() { return model().currentHelmet->Find("cast-wings")->Get<ClipPlayer>()->IsPlaying("gliderOpen"); }
+    static bool WingsAreOpen() {
+        return model().currentHelmet->Find("cast-wings")->Get<ClipPlayer>()->IsPlaying("gliderOpen");
+    }
 };
 
 TEST_F(RunnerClipsTest, TheMenuSceneGivesWayToTheIntroAndComesBack) {

@@ -55,10 +55,16 @@ protected:
 
     static Node& Shown(const std::string& path) { return *Scene::Find(path); }
     static std::string TextAt(const std::string& path) { return Shown(path).GetInChildren<Label>()->text(); }
-    static Vec2 PixelOf(const std::string& path) { return Shown(path).GetInParents<Root>()->ToScreen(Shown(path).position()); }
-    static CharacterModel& OnStage() { return *UIModelController::Instance()->CharacterAnchor->GetInChildren<CharacterModel>(); }
+    static Vec2 PixelOf(const std::string& path) {
+        return Shown(path).GetInParents<Root>()->ToScreen(Shown(path).position());
+    }
+    static CharacterModel& OnStage() {
+        return *UIModelController::Instance()->CharacterAnchor->GetInChildren<CharacterModel>();
+    }
     static CharacterModel& Runner() { return *Character::Instance()->characterModel; }
-    static std::shared_ptr<Mesh> BodyOf(const CharacterModel& model) { return model.currentRender.As<MeshRenderer>()->mesh; }
+    static std::shared_ptr<Mesh> BodyOf(const CharacterModel& model) {
+        return model.currentRender.As<MeshRenderer>()->mesh;
+    }
     bool IsUp(const std::string& popup) { return State()["popups"] == Json::array({popup}); }
 
     /// Lets go at rest, so that nothing coasts.
@@ -109,7 +115,7 @@ protected:
 
     void Play() {
         Tap("Play");
-        StepUntil([] { return Game::Instance()->IsInRunningMode(); });
+        Until([] { return Game::Instance()->IsInRunningMode(); });
         Do("step 40");  // The offers slide in, and the track allows helmets.
     }
 };

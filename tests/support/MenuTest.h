@@ -3,18 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Json.h"
-#include "foundation/profile/PlayerInfo.h"
-#include "support/PlayTest.h"
+#include "support/GameTest.h"
 
 /// The whole game, at its front menu.
-class MenuTest : public PlayTest {
+class MenuTest : public GameTest {
 protected:
     using Names = std::vector<std::string>;
 
     /// Once the buttons have flown in.
     void OpenMenu(bool tutorialCompleted = true) {
         Launch();
-        PlayerInfo::Instance().setTutorialCompleted(tutorialCompleted);
+        player().setTutorialCompleted(tutorialCompleted);
         Do("until FrontUI");
         Settle();
     }

@@ -88,17 +88,18 @@ TEST_F(TrackContentTest, TheCoinSoundClimbsAlongAnArcAndStartsAgainOnASurface) {
 TEST_F(TrackContentTest, EachPickupCountsOnce) {
     GameStats& stats = GameStats::Instance();
     const int keys = PlayerInfo::Instance().amountOfKeys();
-    const Ref<IPickup> pickups[] = {Fresh<GemPickup>(),        Fresh<ChestPickup>(),      Fresh<PickupSuperChest>(),
-                                    Fresh<SuperShoesPickup>(), Fresh<CoinMagnetPickup>(), Fresh<DoubleScoreMultiplierPickup>(),
+    const Ref<IPickup> pickups[] = {Fresh<GemPickup>(),        Fresh<ChestPickup>(),
+                                    Fresh<PickupSuperChest>(), Fresh<SuperShoesPickup>(),
+                                    Fresh<CoinMagnetPickup>(), Fresh<DoubleScoreMultiplierPickup>(),
                                     Fresh<FlypackPickup>()};
     for (const Ref<IPickup>& pickup : pickups) {
         pickup->NotifyPickup(Feedback());
         pickup->NotifyPickup(Feedback());
         EXPECT_FALSE(pickup->meshRenderer->enabled() || pickup->pickupCollider->enabled());
     }
-    EXPECT_THAT((std::vector{PlayerInfo::Instance().amountOfKeys() - keys, stats.chestPickups(), stats.superChestPickups,
-                             stats.superShoesPickups(), stats.coinMagnetsPickups(), stats.doubleMultiplierPickups(),
-                             stats.flypackPickups()}),
+    EXPECT_THAT((std::vector{PlayerInfo::Instance().amountOfKeys() - keys, stats.chestPickups(),
+                             stats.superChestPickups, stats.superShoesPickups(), stats.coinMagnetsPickups(),
+                             stats.doubleMultiplierPickups(), stats.flypackPickups()}),
                 testing::Each(1));
 
     const Ref<IPickup> pogo = Fresh<SpringJumpPickup>();
@@ -150,13 +151,14 @@ TEST_F(TrackContentTest, AnExpressMeetsTheRunnerAtItsAnchorAndResumesOnlyASoundT
 }
 
 TEST_F(TrackContentTest, AMovingCoinKeepsPaceWithTheRunnerAndRollsOnAfterHisDeath) {
-    const Node& anchor = EngineTest::Load("{position: [0, 0, 150], TrackObject: {}, MovingCoin: {}, children: [{name: Coin}]}");
+    const Node& anchor =
+        EngineTest::Load("{position: [0, 0, 150], TrackObject: {}, MovingCoin: {}, children: [{name: Coin}]}");
     anchor.Get<TrackObject>()->Activate();
     Do("step 10");
     EXPECT_NEAR(anchor.child(0).localPosition().z, 150 - RunnerZ(), 1e-6);
     game().Die();
-    Do("step 90");
-    EXPECT_LT(anchor.child(0).localPosition().z, 0);
+    Do("step 20");
+    EXPECT_LT(anchor.child(0).localPosition().z, 150 - RunnerZ() - 30);
 }
 
 TEST_F(TrackContentTest, TheStairsDimTheSkyAndTheMenuBringsItBack) {

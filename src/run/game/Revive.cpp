@@ -2,9 +2,9 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Type.h"
+#include "presentation/sound/SoundManager.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
-#include "presentation/sound/SoundManager.h"
 #include "world/track/Track.h"
 
 using namespace engine;
@@ -41,10 +41,11 @@ Routine Revive::ReviveNow() {
     OnRevive.Raise();
     game->Revive();
     OnSwitchToRunning.Raise();
-    co_await NextFrame{};
 
+    // Before his first step, which on the ground would trade the jump's clip for the run's.
     const bool inWater = game->HitType() == Character::CriticalHitType::FallIntoWater;
     game->character->Launch(inWater ? kJumpHeightFromWater : kJumpHeight);
     game->ForgetHit();
+    co_await NextFrame{};
     reviveParticle->node().SetActive(false);
 }
