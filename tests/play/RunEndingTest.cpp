@@ -1,4 +1,5 @@
 #include "progression/tasks/TasksManager.h"
+#include "run/game/SaveMeManager.h"
 #include "support/RunScreensTest.h"
 #include "ui/menus/MainScreen.h"
 #include "ui/navigator/UIScreenController.h"
@@ -97,6 +98,23 @@ TEST_F(RunEndingTest, TooFewKeysCostNothingAndEndTheRun) {
     Press("Close");
     Do("until GameoverUI");
     EXPECT_EQ(player().amountOfKeys(), 3);
+}
+
+TEST_F(RunEndingTest, KeysThatArriveDuringThePurchasePayForTheRevive) {
+    player().setAmountOfKeys(1);
+    Play();
+    Crash();
+    Press("Keys");
+    Wait(2);
+    const double heldDuration = game().GetDuration();
+    Wait(1);
+    EXPECT_NEAR(game().GetDuration(), heldDuration, 1e-6) << "the speed ramp waits for the purchase";
+
+    player().setAmountOfKeys(3);
+    SaveMeManager::SendReviveIfPurchaseSucceeded();
+    Until([] { return game().IsInRunningMode(); }, 0.5);
+    EXPECT_EQ(player().amountOfKeys(), 1);
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 4);
 }
 
 TEST_F(RunEndingTest, CoinsAreBankedOnceAndOnceMoreForAVideo) {

@@ -37,6 +37,7 @@ protected:
         Until([] { return !game().isDead; });
         Wait(0.2);
         See("jump", 0, 0);
+        EXPECT_FALSE(model().shadow->enabled());
         See("run", 0, 2);
         EXPECT_FALSE(game().characterAnimation->IsPlaying("caught"));
     }
@@ -118,6 +119,14 @@ TEST_F(RunnerClipsTest, ARunnerWhoSwervesIntoAnExpressStaysDownAndAboveTheFloor)
     EXPECT_GE(position().y, 0);
     Wait(2);
     See("hitMoving", 1, 0);
+}
+
+TEST_F(RunnerClipsTest, ARunnerWhoRollsIntoAPowerBoxStaysDown) {
+    Run();
+    Put("powerbox", 30);
+    Do("swipe down");
+    Wait(2);
+    See("hitMid", 1, 0);
 }
 
 TEST_F(RunnerClipsTest, RidingAHelmet) {

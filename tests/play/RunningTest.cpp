@@ -38,6 +38,15 @@ TEST_F(RunningTest, SwipesSteerJumpAndRoll) {
     EXPECT_EQ(runner().characterController->height(), 12);
 }
 
+TEST_F(RunningTest, StandingUpFromARollIsNoFall) {
+    Run();
+    for (int roll = 0; roll < 10; ++roll) {
+        Do("swipe down");
+        Until([] { return !runner().IsRolling(); });
+        ASSERT_TRUE(runner().characterController->isGrounded()) << "roll " << roll;
+    }
+}
+
 TEST_F(RunningTest, AFingerPutDownDuringAPauseIsNoSwipe) {
     Run();
     Do("touch down 100 500");

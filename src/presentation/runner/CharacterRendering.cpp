@@ -79,6 +79,7 @@ void CharacterRendering::Subscribe() {
     using Self = CharacterRendering;
     game->IsInGame.OnChange.Subscribe(this, &Self::IsInGame_OnChange);
     game->OnStageMenuSequence.Subscribe(this, &Self::OnStageMenuSequence);
+    game->OnGameOver.Subscribe(this, [this](GameStats&) { OnGameOver(); });
     game->OnIntroRun.Subscribe(this, &Self::OnIntroRun);
     game->OnTurboHeadstartInput.Subscribe(this, &Self::HandleOnTurboHeadstart);
 

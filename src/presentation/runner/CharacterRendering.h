@@ -73,6 +73,7 @@ private:
     void Board();
     void OnHitByTrain();
     void OnFallIntoWater();
+    void OnGameOver();
     void OnCatchPlayer(const std::string& currentCharacterCaught, double catchUpTime, double waitTimeBeforeScreen);
     engine::Routine BlendInCatch(double delay);
     void OnIntroRun();

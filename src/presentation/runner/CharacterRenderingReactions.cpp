@@ -157,6 +157,11 @@ void CharacterRendering::OnHitByTrain() {
 
 void CharacterRendering::OnFallIntoWater() { Play(animations.FallWater()); }
 
+/// Something soft can be fatal too, to a runner who rolls into it; its stumble has queued the run.
+void CharacterRendering::OnGameOver() {
+    if (characterAnimation->IsQueueWaitingOnOneShot()) Fade(animations.HitMid(), 0.07);
+}
+
 void CharacterRendering::OnCatchPlayer(const std::string& currentCharacterCaught, double catchUpTime,
                                        double /*waitTimeBeforeScreen*/) {
     caught = Clip(currentCharacterCaught);

@@ -188,7 +188,11 @@ void Character::WatchForWedge() {
     framesWedged = atRest && game->IsInRunningMode() ? framesWedged + 1 : 0;
     if (framesWedged < kLongestWedge) return;
     framesWedged = 0;
-    if (lastHitTag == tags::kMovingTrain) HitByTrainSequence();
+    if (lastHitTag == tags::kMovingTrain) {
+        HitByTrainSequence();
+    } else {
+        HandleStumble(StumbleType::Normal, StumbleHorizontalHit::Center, StumbleVerticalHit::Middle, "collider");
+    }
     TimeOut();
 }
 

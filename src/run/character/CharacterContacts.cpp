@@ -88,8 +88,8 @@ void Character::NotifyPickup(Ref<IPickup> pickup) {
 }
 
 void Character::EnterHarmlessTrigger(const Collider& trigger) {
-    // A flight doesn't move the controller, which goes on reporting the ground that it took off from.
-    if (characterController->isGrounded() && !game->IsInFlight()) IsGrounded.SetValue(true);
+    // The controller reports the ground that he took off from until it is next moved, which a flight never does.
+    if (characterController->isGrounded() && !isJumping && !game->IsInFlight()) IsGrounded.SetValue(true);
     const ObstacleType kind = ObstacleTypeByTag(trigger.node().tag());
     if (kind == ObstacleType::None) return;
     lastObstacleTriggerTrackIndex = trackIndex;

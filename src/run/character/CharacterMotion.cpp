@@ -16,6 +16,8 @@ constexpr double kWaterJumpHeight = 60;
 constexpr double kDiveSpeed = 250;
 constexpr double kStairDrop = 250;
 constexpr double kStandUpClearance = 2;
+/// Coming down by exactly as much as he went up, he might stop a hair short of the floor and count as falling.
+constexpr double kStandUpDrop = kStandUpClearance + 0.01;
 
 }  // namespace
 
@@ -67,6 +69,7 @@ void Character::CheckInAirJump() {
 void Character::Launch(double height) {
     isJumping = true;
     isFalling = false;
+    IsGrounded.SetValue(false);
     verticalSpeed = CalculateJumpVerticalSpeed(height);
 }
 
@@ -85,7 +88,7 @@ void Character::Roll() {
 void Character::EndRoll() {
     characterController->Move(kUp * kStandUpClearance);
     squeezeCollider.Remove(this);
-    characterController->Move(-kUp * kStandUpClearance);
+    characterController->Move(-kUp * kStandUpDrop);
     isRolling = false;
 }
 

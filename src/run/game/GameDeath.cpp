@@ -45,7 +45,7 @@ Routine Game::StumbleDeathSequence() {
     currentSpeed = speed.min;
     co_await Seconds{kStumbleDeathDelay};
     if (IsInFlight() || !IsInGame.Value()) co_return;
-    characterAnimation->CrossFade("Unicorn_Death_03", kStumbleDeathFade);
+    if (!attachment.IsHelmetActive()) characterAnimation->CrossFade("Unicorn_Death_03", kStumbleDeathFade);
     if (currentState) currentState->HandleCriticalHit(true);
 }
 
