@@ -101,8 +101,10 @@ TEST_F(RunEndingTest, TooFewKeysCostNothingAndEndTheRun) {
 }
 
 TEST_F(RunEndingTest, KeysThatArriveDuringThePurchasePayForTheRevive) {
-    player().setAmountOfKeys(1);
+    player().setAmountOfKeys(3);
     Play();
+    Crash();
+    WatchVideo("Video");
     Crash();
     Press("Keys");
     Wait(2);
@@ -110,11 +112,11 @@ TEST_F(RunEndingTest, KeysThatArriveDuringThePurchasePayForTheRevive) {
     Wait(1);
     EXPECT_NEAR(game().GetDuration(), heldDuration, 1e-6) << "the speed ramp waits for the purchase";
 
-    player().setAmountOfKeys(3);
+    player().setAmountOfKeys(5);
     SaveMeManager::SendReviveIfPurchaseSucceeded();
     Until([] { return game().IsInRunningMode(); }, 0.5);
     EXPECT_EQ(player().amountOfKeys(), 1);
-    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 4);
+    EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 8);
 }
 
 TEST_F(RunEndingTest, CoinsAreBankedOnceAndOnceMoreForAVideo) {

@@ -19,7 +19,9 @@ namespace {
 
 class CharacterModelTest : public ProfileTest {
 protected:
-    static CharacterModel& NewModel() { return *Scene::Clone(*Scene::Template("Cast/Character")).Get<CharacterModel>(); }
+    static CharacterModel& NewModel() {
+        return *Scene::Clone(*Scene::Template("Cast/Character")).Get<CharacterModel>();
+    }
 
     /// The first `count` clips that take their turn on the player.
     std::vector<std::string> Sequence(ClipPlayer& player, std::size_t count) {
@@ -50,8 +52,8 @@ TEST_F(CharacterModelTest, ItIsDressedAsThePlayersCharacterUnlessThatIsUnpaidFor
 }
 
 TEST_F(CharacterModelTest, ACharactersSampleIsBuiltOnceAndDressedAnew) {
-    const auto factory =
-        Load("CharacterModelSampleFactory: {characterModelSampleTemplate: '@Cast/Sample'}").Get<CharacterModelSampleFactory>();
+    const auto factory = Load("CharacterModelSampleFactory: {characterModelSampleTemplate: '@Cast/Sample'}")
+                             .Get<CharacterModelSampleFactory>();
     const Ref<Node> sample = factory->BuildCharacter("milo", 0);
     EXPECT_EQ(factory->BuildCharacter("milo", 1), sample);
     EXPECT_EQ(sample->GetInChildren<CustomizeControl>()->body->mesh->name, "milo_1");
@@ -75,7 +77,8 @@ TEST_F(CharacterModelTest, IdlesStartBeforeTheFirstFrameAndTheEyesBlinkUntilThey
 }
 
 TEST_F(CharacterModelTest, EachIdleModeHasItsOwnOrder) {
-    Node& rig = Load("{ClipPlayer: {}, AvatarAnimations: {Breath: breath, startClip: cheer, Idles: idle, IdlesPopup: twirl}}");
+    Node& rig =
+        Load("{ClipPlayer: {}, AvatarAnimations: {Breath: breath, startClip: cheer, Idles: idle, IdlesPopup: twirl}}");
     AvatarAnimations& idles = *rig.Get<AvatarAnimations>();
     idles.StartIdleAnimations();
     EXPECT_THAT(Sequence(*rig.Get<ClipPlayer>(), 4), ElementsAre("cheer", "breath", "idle", "breath"));
@@ -110,6 +113,17 @@ children:
     EXPECT_FALSE(rig.Get<ClipPlayer>()->HasClip("cheer"));
 }
 
+TEST_F(CharacterModelTest, ASkinIsBoundToAnotherRigByItsBonesNames) {
+    const Node& pair = Load(R"(
+AddChar: {childSkins: Lender, parent: Wearer}
+children: [{use: figure, name: Lender, SkinnedMeshRenderer: {mesh: guard}}, {use: figure, name: Wearer}]
+)");
+    pair.Get<AddChar>()->ResetBonesForAllchild();
+    const std::vector<Ref<Node>>& bones = pair.GetInChildren<SkinnedMeshRenderer>()->bones();
+    ASSERT_FALSE(bones.empty());
+    for (const Ref<Node>& bone : bones) EXPECT_TRUE(bone->IsAtOrUnder(*pair.Find("Wearer"))) << bone->name();
+}
+
 TEST_F(CharacterModelTest, AMenuObjectIgnoresRequestsDuringAOneShot) {
     Node& object = Load("{ClipPlayer: {clips: [landing, run]}, AnimationCtrl: {enterName: landing, idleName: run}}");
     object.Send("PlayEnterAni");
@@ -122,7 +136,8 @@ TEST_F(CharacterModelTest, AMenuObjectIgnoresRequestsDuringAOneShot) {
 }
 
 TEST_F(CharacterModelTest, TheHighFiveTargetSleepsUntilItIsPutInTheHand) {
-    Node& scene = Load("children: [{use: runner-rig, name: Body}, {name: Palm, RightHandCollider: {_characterModel: Body}}]");
+    Node& scene =
+        Load("children: [{use: runner-rig, name: Body}, {name: Palm, RightHandCollider: {_characterModel: Body}}]");
     const Ref<RightHandCollider> palm = scene.Find("Palm")->Get<RightHandCollider>();
     int presses = 0;
     palm->OnHi5Pressed.Subscribe(this, [&presses] { ++presses; });
@@ -142,9 +157,12 @@ TEST_F(CharacterModelTest, AHelmetsSetsComeFromItsAbilityThenItselfThenTheFallba
         HelmAbility worn;
         const char* run;
     } cases[] = {
-        {plain + ", " + glider, HelmAbility::Glider, "h_low"},  {plain + ", " + glider, HelmAbility::Speed, "h_hang"},
-        {glider + ", " + plain, HelmAbility::Glider, "h_hang"}, {plain + ", " + meekGlider, HelmAbility::Glider, "h_hang"},
-        {meekGlider, HelmAbility::Glider, "h_low"},             {meekGlider, HelmAbility::Speed, "h_left"},
+        {plain + ", " + glider, HelmAbility::Glider, "h_low"},
+        {plain + ", " + glider, HelmAbility::Speed, "h_hang"},
+        {glider + ", " + plain, HelmAbility::Glider, "h_hang"},
+        {plain + ", " + meekGlider, HelmAbility::Glider, "h_hang"},
+        {meekGlider, HelmAbility::Glider, "h_low"},
+        {meekGlider, HelmAbility::Speed, "h_left"},
     };
     const HelmetRendering& fallback = *Scene::Template("Helmets/normal")->Get<HelmetRendering>();
     for (const auto& [lists, worn, run] : cases) {
