@@ -34,6 +34,11 @@ bool View::Sees(const Bounds& bounds, int layer, bool backdrop) const {
     if (cullDistance > 0 && glm::dot(center, forward) - glm::dot(extents, glm::abs(forward)) > cullDistance) {
         return false;
     }
+    // The far plane's corners reach well beyond its middle, and in the fog nothing out there is missed.
+    if (clear == ClearMode::Sky && !backdrop) {
+        const double farthest = planes.back().w / glm::length(Vec3{planes.back()});
+        if (glm::length(glm::max(glm::abs(center) - extents, 0.0)) > farthest) return false;
+    }
     return std::none_of(planes.begin(), planes.end() - (backdrop ? 1 : 0), [&](const glm::dvec4& plane) {
         const Vec3 normal = plane;
         return glm::dot(normal, center) + glm::dot(glm::abs(normal), extents) + plane.w < 0;
