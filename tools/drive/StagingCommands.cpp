@@ -20,7 +20,7 @@ void Graduate(Driver&, Arguments&, Json&) {
     Track::Instance()->tutorial = false;
 }
 
-/// `lay CHUNK...`: the track begins with these instead. For the start of a run.
+/// `lay CHUNK...`: the track begins with these instead, each named once. For the start of a run.
 void Lay(Driver&, Arguments& arguments, Json&) {
     const Ref<Track> track = Track::Instance();
     if (!track) throw Error("The track has not been loaded yet");
@@ -63,7 +63,8 @@ void Banner(Driver&, Arguments& arguments, Json&) {
     UISliderInController::Instance()->QueueSlideIn({kind, arguments.empty() ? "" : arguments.Rest(), number});
 }
 
-const Command kCommands[] = {{"graduate", Graduate}, {"lay", Lay}, {"reach", Reach}, {"wear", Wear}, {"banner", Banner}};
+const Command kCommands[] = {
+    {"graduate", Graduate}, {"lay", Lay}, {"reach", Reach}, {"wear", Wear}, {"banner", Banner}};
 
 }  // namespace
 }  // namespace drive
