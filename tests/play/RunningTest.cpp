@@ -234,6 +234,28 @@ TEST_F(RunningTest, AHeadstartOverTheTutorialEndsIt) {
     EXPECT_TRUE(PlayerInfo::Instance().tutorialCompleted());
 }
 
+TEST_F(RunningTest, TheCameraKeepsOutOfTunnelWallsAndOncomingTrains) {
+    Run();
+    const auto eye = [] { return game().characterCamera->node().position(); };
+    Do("swipe left");
+    const double exit = Put("tunnel", 100).position().z + 120;
+    Until([exit] { return position().z > exit + 3; });
+    Do("swipe right");
+    Until([&] { return eye().z > exit - 2; });
+    EXPECT_LT(eye().x, -10) << "the pier is 18 wide";
+
+    Wait(1);
+    const double usualHeight = eye().y;
+    Node& express = Put("express", 60);
+    Until([] { return game().isDead; });
+    Wait(0.15);
+    EXPECT_GT(eye().y, 48) << "the engine's smoke is that high";
+    express.Destroy();
+    Revive::Instance()->SendRevive();
+    Wait(3);
+    EXPECT_NEAR(eye().y, usualHeight, 0.5);
+}
+
 TEST_F(RunningTest, SpeedRampsUpAndMetresScore) {
     Run();
     game().ChangeCurrentSpeed(100 - game().GetDuration());

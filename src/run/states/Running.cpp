@@ -71,6 +71,7 @@ Routine Running::Begin() {
 
     EndUpstair();
     offsetDeltaCurve = {};
+    tunnelExitZ.reset();
     character->characterCollider->SetEnabled(true);
     characterCamera->SetEnabled(true);
     character->lastGroundedY = height;
@@ -160,6 +161,8 @@ void Running::StartTunnel(double length) {
     StartCameraBend(length, -kUp);
     offsetDeltaCurve.AddKey(length / 2, kUp * tunnelDelta, kZero, kZero);
 }
+
+void Running::EndTunnel() { tunnelExitZ = character->z; }
 
 void Running::StartUpstair(double length, Ref<Tunnel> stair) { StartStair(length, stair, upstairDelta, -kUp); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "foundation/motion/Curve.h"
 #include "run/states/CharacterState.h"
@@ -26,7 +27,7 @@ public:
 
     /// These bend the camera's path over the next `length` units.
     void StartTunnel(double length);
-    void EndTunnel() {}
+    void EndTunnel();
     void StartUpstair(double length, engine::Ref<Tunnel> stair);
     void EndUpstair();
     void StartDownstair(double length, engine::Ref<Tunnel> stair);
@@ -76,5 +77,7 @@ private:
     /// The camera's offset, by the distance from `tunnelStartZ`.
     Curve offsetDeltaCurve;
     double tunnelStartZ = 0;
+    /// Where the runner last left a tunnel, while the camera is still inside it.
+    std::optional<double> tunnelExitZ;
     std::deque<engine::Ref<engine::Collider>> GrindedTrains;
 };

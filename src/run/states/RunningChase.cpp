@@ -62,7 +62,9 @@ Running::Chase::Pose Running::Chase::Follow(Vec3 runner) {
     offset.Update();
     aimOffset.Update();
     x.Update();
-    x.SetTarget(runner.x * kSidewaysShare);
+    // Following a swerve from inside a tunnel would take the camera through its wall.
+    if (state.tunnelExitZ && runner.z + offset.Value().z > *state.tunnelExitZ) state.tunnelExitZ.reset();
+    if (!state.tunnelExitZ) x.SetTarget(runner.x * kSidewaysShare);
 
     const Vec3 bend = state.offsetDeltaCurve.Evaluate(character.z - state.tunnelStartZ);
     const Vec3 base{x.Value(), y.Value(), runner.z};
