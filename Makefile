@@ -1,9 +1,9 @@
 # A thin front for the CMake presets. PRESET=sanitize builds with AddressSanitizer and UBSan.
 PRESET ?= release
 BUILD := build/$(PRESET)
-SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
-.PHONY: all play gallery test bench format format-check clean packages configured
+.PHONY: all play gallery test bench fuzz format format-check clean packages configured
 
 all: configured
 	cmake --build $(BUILD) --target switchyard switchyard-drive assets
@@ -21,6 +21,19 @@ gallery: configured
 	cmake --build $(BUILD) --target switchyard-cast switchyard-drive assets
 	$(BUILD)/switchyard-cast $(BUILD)/gallery/cast
 	scripts/gallery $(BUILD)
+
+# Fuzzes each kind of outside input in turn (fuzz/README.md). FUZZ names some of them; FUZZ_SECONDS is for each.
+FUZZ ?= $$(build/fuzz/switchyard-fuzz)
+FUZZ_SECONDS ?= 120
+fuzz: all
+	@scripts/install-packages clang-19 libclang-rt-19-dev
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build build/fuzz --target switchyard-fuzz
+	for name in $(FUZZ); do \
+	    build/fuzz/switchyard-fuzz --target=$$name --assets=$(BUILD)/assets --seed-into=build/fuzz/corpus/$$name \
+	        -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=build/fuzz/$$name- \
+	        build/fuzz/corpus/$$name || exit; \
+	done
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -177,9 +177,11 @@ TEST_F(ProfileSaveTest, AStoredRewardWithoutAnIdDoesNotSwallowNewOnes) {
 
 TEST_F(ProfileSaveTest, ASaveFromOtherTablesIsFittedToThese) {
     LaunchFrom(
-        Payload("CurrentCharacter=40|CurrentMissionSet=2|CurrentMissionSetProgress=4|CollectedCharacterTokens=0,7", "",
-                "coinmagnet=99"));
+        Payload("CurrentHoverboard=notset|CurrentCharacter=40|CurrentMissionSet=2|CurrentMissionSetProgress=4|"
+                "CollectedCharacterTokens=0,7",
+                "", "coinmagnet=99"));
     EXPECT_EQ(player().currentCharacter(), Hero::clown);
+    EXPECT_EQ(player().currentHelmet(), Helm::normal);
     EXPECT_EQ(player().GetCollectedSymbols(Hero::strong), 7);
     EXPECT_EQ(player().GetCollectedSymbols(Hero::catalina), 0);
     EXPECT_GT(player().GetPowerupDuration(PropType::coinmagnet), 0);

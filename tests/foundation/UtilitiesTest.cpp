@@ -9,6 +9,7 @@
 #include "foundation/text/LanguageKey.h"
 #include "foundation/text/StringUtility.h"
 #include "foundation/text/Strings.h"
+#include "foundation/utility/CheckEncoding.h"
 #include "foundation/utility/IntMask.h"
 #include "foundation/utility/SceneHelpers.h"
 #include "foundation/utility/Utils.h"
@@ -63,6 +64,13 @@ TEST_F(UtilitiesTest, SmallHelpersHoldAtTheirEdges) {
     EXPECT_EQ(StringUtility::Color32ToString(StringUtility::StringToColor32("255,30,20,10")), "255,30,20,10");
     EXPECT_EQ(StringUtility::StringToColor32("255,0,0,255"), Color::FromBytes(255, 0, 0));
     EXPECT_THROW(StringUtility::StringToColor32("256,0,0,0"), Error);
+}
+
+TEST_F(UtilitiesTest, ATextIsDigestedInTheEncodingAskedFor) {
+    using enum CheckEncoding::Encoding;
+    const std::string_view text = "a\u00e9\U0001F600";
+    EXPECT_EQ(CheckEncoding::ComputeSHA1(text, ASCII), CheckEncoding::ComputeSHA1("a??"));
+    EXPECT_EQ(CheckEncoding::ComputeSHA1(text, UTF16), CheckEncoding::ComputeSHA1({"a\0\xe9\0\x3d\xd8\0\xde", 8}));
 }
 
 TEST_F(UtilitiesTest, OnlyWeakDevicesAreLow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/profile/PlayerInfo.h"
+#include "foundation/startup/GlobalInit.h"
 #include "progression/characters/CharacterThemes.h"
 #include "progression/helmets/HelmetThemes.h"
 #include "progression/rewards/DailyLandingAwards.h"
@@ -14,16 +15,7 @@ class ProgressionTest : public EngineTest {
 protected:
     ProgressionTest() { LoadTables(); }
 
-    static void LoadTables() {
-        TasksData::LoadFiles();
-        Upgrades::LoadFile();
-        Characters::LoadFile();
-        Chest::LoadFile();
-        CharacterThemes::LoadFile();
-        DailyLandingAwards::LoadFile();
-        Helmets::Load();
-        HelmetThemes::Load();
-    }
+    static void LoadTables() { GlobalInit::LoadTables(); }
 
     static void UseSets(std::vector<TaskSet> storyline, std::vector<TaskSet> repeatable) {
         TasksData::singleuseTasks = std::move(storyline);

@@ -58,6 +58,14 @@ TEST_F(RewardsTest, OnlySymbolsThatAreStillUsefulComeUp) {
     EXPECT_EQ(Chest::Roll(Chest::Type::Mini)->rewardType, Kind::coins);
 }
 
+TEST_F(RewardsTest, ADrawEndsEvenWhenUselessSymbolsDwarfEveryOtherRow) {
+    Chest::characterSymbolWeight->Clear();
+    Chest::prizeTables->front() = {{CelebrationRewardType::symbol, 1}, {CelebrationRewardType::keys, 1e-20F}};
+    profile().setAmountOfChestesOpened(9);
+    profile().setHasReceivedFirstMBKey(true);
+    EXPECT_EQ(Chest::Roll(Chest::Type::Normal)->rewardType, CelebrationRewardType::keys);
+}
+
 TEST_F(RewardsTest, AStoredRewardIsReadBackOrRefused) {
     const std::string stored = "HelmetUnlock,specialHelm,-2,juno,1,rome,Glider,gem,640000000000000001,3,99,";
     CelebrationReward reward;

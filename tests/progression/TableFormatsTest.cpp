@@ -90,6 +90,17 @@ TEST_F(TableFormatsTest, TheLenientTablesCarryOnPastAnUnknownName) {
     EXPECT_THAT(errors, ElementsAre("Keys is not one of UnlockType!", "Normal is not a membor of HelmType!"));
 }
 
+TEST_F(TableFormatsTest, ARepeatedKeyStopsTheHelmetsAndTheSymbolWeights) {
+    Package("Text/Helm", R"({"rome":"{\"price\":1}","rome":"{\"price\":2}","kitty":"{}"})");
+    EXPECT_FALSE(Helmets::Load());
+    EXPECT_THAT(EntriesOf(*Helmets::helmData), ElementsAre(Key(HelmType::rome)));
+    EXPECT_THAT(errors, ElementsAre("rome has exist!"));
+
+    Package("Text/CharacterSymbolWeight", R"({"milo":7,"milo":3})");
+    EXPECT_FALSE(Chest::LoadCharacterSymbolWeight());
+    EXPECT_THAT(EntriesOf(*Chest::characterSymbolWeight), ElementsAre(std::pair{CharacterType::milo, 7}));
+}
+
 TEST_F(TableFormatsTest, SymbolWeightsFollowTheCatalogueEvenWhenTheyCannotBeSaved) {
     Package("Characters/data", R"({"juno":"{\"order\":2}","otto":"{\"unlockType\":\"symbols\"}",)"
                                R"("milo":"{\"unlockType\":\"symbols\",\"order\":1}"})");

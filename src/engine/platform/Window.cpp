@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/GlContext.h"
 #include "engine/platform/KeyGestures.h"
@@ -52,7 +53,10 @@ PixelRect Letterbox(int width, int height) {
 
 std::string Window::DataFolder(const char* appName) {
     const std::unique_ptr<char, void (*)(void*)> path{SDL_GetPrefPath("", appName), SDL_free};
-    if (!path) throw Error("There is no folder for the player's data: {}", SDL_GetError());
+    if (!path) {
+        Log::Error("There is no folder for the player's data, so progress will not be saved. {}", SDL_GetError());
+        return "/dev/null";  // Nothing can be read from under it, or written there.
+    }
     std::string folder = path.get();
     folder.pop_back();  // The trailing separator.
     return folder;

@@ -19,7 +19,8 @@ PixelRect Letterbox(int width, int height);
 /// app notifications.
 class Window {
 public:
-    /// Where the system wants an app of that name to keep the player's data.
+    /// Where the system wants an app of that name to keep the player's data. If it can't be made, that is
+    /// logged, and the game gets a place in which every save fails.
     static std::string DataFolder(const char* appName);
 
     /// Throws, with the cause, when there is no display or no graphics context.

@@ -4,8 +4,11 @@
 
 using namespace engine;
 
+ENGINE_COMPONENT(CurveParent);
 ENGINE_COMPONENT(CurvePointTangent);
 ENGINE_COMPONENT(CurvePoint);
+
+void CurveParent::Describe(Type<CurveParent>& type) { type.Field("color", &CurveParent::color); }
 
 void CurvePoint::Describe(Type<CurvePoint>& type) {
     type.Field("t", &CurvePoint::t)

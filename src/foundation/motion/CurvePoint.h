@@ -1,7 +1,17 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "foundation/motion/Curve.h"
+
+/// Marks the node whose children are the points of a curve.
+class CurveParent final : public engine::Component {
+public:
+    static void Describe(engine::Type<CurveParent>& type);
+
+    /// For a tool that draws the curve.
+    engine::Color color = engine::Color::FromBytes(255, 0, 0);
+};
 
 /// The handle of a `CurvePoint`'s tangent.
 class CurvePointTangent final : public engine::Component {};

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
+#include "engine/core/OrderedMap.h"
 
 namespace engine {
 class Node;
@@ -40,6 +41,8 @@ public:
     static constexpr auto FOOTER_ACTION_COLOR_LIGHT = engine::Color::FromBytes(255, 255, 255);
     static constexpr auto FOOTER_ACTION_COLOR_SELECTED = engine::Color::FromBytes(255, 174, 0);
     static constexpr auto FOOTER_ACTION_COLOR_UNAVAILABLE = engine::Color::FromBytes(118, 118, 118);
+
+    static const engine::OrderedMap<ButtonColorType, ButtonColorScheme> buttonColorData;
 
     /// A type without a scheme is logged against the requester, and gets no colours.
     static ButtonColorScheme GetButtonColorScheme(ButtonColorType type, const engine::Node& requester);

@@ -1,10 +1,10 @@
 #include "foundation/profile/PlayerInfo.h"
 
 #include "engine/core/ClassWide.h"
-#include "engine/core/Log.h"
 #include "foundation/profile/ProfileFormat.h"
 #include "foundation/profile/ProfileText.h"
 #include "foundation/storage/FileUtil.h"
+#include "foundation/utility/LogAbout.h"
 
 using namespace engine;
 using Tervo::Common::FileUtil;
@@ -41,6 +41,10 @@ std::vector<CelebrationRewardPtr> PlayerInfo::GetRewardsFromString(std::string_v
     return profile_text::ParseRewards(rewardsAsString).value_or(profile_text::Rewards{});
 }
 
+void PlayerInfo::LogError(std::string_view msg, Ref<Node> context) { LogAbout(Log::Level::Error, msg, context); }
+
+void PlayerInfo::LogWarning(std::string_view msg, Ref<Node> context) { LogAbout(Log::Level::Warning, msg, context); }
+
 void PlayerInfo::SetLastCharacterSentToServer(int character, int characterTheme) {
     Change(data.lastCharacterSentToServer, character);
     Change(data.lastCharacterThemeSentToServer, characterTheme);
@@ -48,13 +52,15 @@ void PlayerInfo::SetLastCharacterSentToServer(int character, int characterTheme)
 
 void PlayerInfo::Load() {
     try {
-        const bool intact = ProfileFormat::Read(FileUtil::Load(GetSavePath(), kChecksumKey), data);
+        const auto [path, externalPath] = TryGetLoadPaths();
+        const bool intact = ProfileFormat::Read(FileUtil::Load(path, kChecksumKey, externalPath), data);
         unsaved = !intact;
     } catch (const std::exception&) {
         InitNew();
     }
 }
 
+/// Two values outlast a payload that was rejected half way.
 void PlayerInfo::InitNew() {
     Store(data, ProfileData{.hasShownKeysPopup = data.hasShownKeysPopup, .lastPlayDate = data.lastPlayDate});
 }
@@ -70,6 +76,6 @@ void PlayerInfo::Save() {
                        kSlots);
         unsaved = false;
     } catch (const std::exception& error) {
-        Log::Error("Error saving player info: {}", error.what());
+        LogError(fmt::format("Error saving player info: {}", error.what()));
     }
 }

@@ -6,6 +6,9 @@
 #include "engine/core/Event.h"
 #include "foundation/profile/ProfileData.h"
 
+namespace engine {
+class Node;
+}
 enum class ProfileKey;
 
 /// A getter for a field of `ProfileData`.
@@ -27,6 +30,12 @@ public:
     using CharacterType = Characters::CharacterType;
     using HelmType = Helmets::HelmType;
 
+    struct LoadPaths {
+        std::string path;
+        /// A second place to look, on platforms that have one.
+        std::optional<std::string> externalPath;
+    };
+
     /// The character table should be loaded before the first use.
     static PlayerInfo& Instance();
     PlayerInfo();
@@ -36,9 +45,12 @@ public:
     void SaveIfDirty();
     bool dirty() const { return unsaved; }
     static std::string GetSavePath();
+    static LoadPaths TryGetLoadPaths() { return {GetSavePath()}; }
     static std::string GetStringFromRewards(const std::vector<CelebrationRewardPtr>& rewards);
     /// Empty when any of them is damaged.
     static std::vector<CelebrationRewardPtr> GetRewardsFromString(std::string_view rewardsAsString);
+    static void LogError(std::string_view msg, engine::Ref<engine::Node> context = {});
+    static void LogWarning(std::string_view msg, engine::Ref<engine::Node> context = {});
 
     /// These two are raised by every assignment, whether or not it changed anything.
     engine::Event<> onCoinsChanged;
@@ -112,6 +124,7 @@ public:
     bool HasHelmetBeenSeen(HelmType helmType) const;
     void UnlockTheme(HelmType helmType, HelmetThemes::ThemeIdentifier identify);
     HelmetUserData& helmetUserData() { return data.helmetUserData; }
+    void setHelmetUserData(HelmetUserData marks) { data.helmetUserData = std::move(marks); }
 
     // Power-ups: a consumable has a stock, and the others a tier.
     PROFILE_VIEW(upgradeAmounts)
@@ -208,6 +221,7 @@ public:
     void BragCompleted() {}
     Statistics& stats() { return data.stats; }
     CollectCoinsDummyData& collectCoinsDummyData() { return data.collectCoinsDummyData; }
+    void setCollectCoinsDummyData(CollectCoinsDummyData friends) { data.collectCoinsDummyData = friends; }
     PROFILE_VIEW(numberOfBreadCrumbsShownOnFrontPage)
     PROFILE_PROPERTY(numberOfRuns, setNumberOfRuns)
     PROFILE_PROPERTY(tutorialCompleted, setTutorialCompleted)

@@ -64,7 +64,7 @@ void PlayerInfo::RemovePendingReward(const CelebrationReward& reward) {
 
 void PlayerInfo::IncreaseUpgradeAmount(PropType type, int amount) {
     int* stock = data.upgradeAmounts.Find(type);
-    if (!stock) return Log::Error("Trying to increase upgrade amount for a non-consumable");
+    if (!stock) return LogError("Trying to increase upgrade amount for a non-consumable");
     Store(*stock, *stock + amount);
     onPowerupAmountChanged.Raise();
 }
@@ -87,7 +87,7 @@ int PlayerInfo::GetCurrentTier(PropType type) const {
 
 void PlayerInfo::IncreasePowerupTier(PropType type) {
     int* tier = data.upgradeTiers.Find(type);
-    if (!tier) return Log::Error("Trying to increase tier for a non-tiered upgrade");
+    if (!tier) return LogError("Trying to increase tier for a non-tiered upgrade");
     Store(*tier, *tier + 1);
 }
 

@@ -134,6 +134,9 @@ void FitToTables(ProfileData& data) {
     const auto& characters = *Characters::characterData;
     data.collectedCharacterTokens.resize(characters.size());
     if (!characters.empty() && !characters.Contains(data.currentCharacter)) data.currentCharacter = {};
+
+    const auto& helmets = *Helmets::helmData;
+    if (!helmets.empty() && !helmets.Contains(data.currentHelmet)) data.currentHelmet = Helmets::HelmType::normal;
 }
 
 void ReadCounts(ByteReader& reader, ProfileData::PropCounts& counts) {

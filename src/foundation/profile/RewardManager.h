@@ -12,7 +12,8 @@ class RewardManager {
 public:
     /// Draws a mystery box of that origin and queues what it holds.
     static void AddRewardToUnlock(CelebrationRewardOrigin origin);
-    /// Queues a ready-made reward and gives it its `Uid`, unless it is queued already. It saves either way.
+    /// Queues a ready-made reward and gives it its `Uid`, unless it is queued already. Queueing saves, whatever
+    /// `shouldSaveToDisk` says.
     static void AddRewardToUnlock(const CelebrationRewardPtr& reward, bool shouldSaveToDisk = true);
 
     /// The reward added last, or the whole queue when there is none or `canShowMultipleQueuedCelebrations` is set.

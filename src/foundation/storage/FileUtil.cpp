@@ -38,7 +38,7 @@ std::string MakeCopy(std::string_view secret, std::string_view payload) {
     return writer.bytes();
 }
 
-DateTime WriteTime(const std::string& file) { return LastWriteTimeUtc(file).value_or(DateTime{}); }
+constexpr auto WriteTime = FileUtil::GetLastWriteTimeUtc;
 
 std::vector<std::string> NewestFirst(std::vector<std::string> files) {
     std::ranges::sort(files);  // So that ties don't depend on the order of the folder's listing.
@@ -177,7 +177,20 @@ std::string FileUtil::ReadAllBytes(const std::string& filename) {
 void FileUtil::WriteAllBytes(const std::string& filename, std::string_view bytes) { ReplaceFile(filename, bytes); }
 
 void FileUtil::ReadFully(ByteReader& stream, std::span<char> buffer) {
-    std::ranges::copy(stream.ReadBytes(std::ssize(buffer)), buffer.begin());
+    ReadFully(stream, buffer, 0, static_cast<int>(buffer.size()));
+}
+
+void FileUtil::ReadFully(ByteReader& stream, std::span<char> buffer, int offset, int count) {
+    if (offset < 0 || count > std::ssize(buffer) - offset) throw std::out_of_range("count");
+    std::ranges::copy(stream.ReadBytes(count), buffer.begin() + offset);
+}
+
+void FileUtil::SetLastWriteTimeUtc(const std::string& filename, DateTime time) {
+    if (!engine::SetLastWriteTimeUtc(filename, time)) throw Error("Could not date {}", filename);
+}
+
+DateTime FileUtil::GetLastWriteTimeUtc(const std::string& filename) {
+    return LastWriteTimeUtc(filename).value_or(DateTime{});
 }
 
 OrderedMap<std::string, std::string> FileUtil::ReadStringStringDictionary(ByteReader& reader) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Error.h"
 #include "engine/core/OrderedMap.h"
@@ -48,6 +49,10 @@ public:
     static std::string ReadAllBytes(const std::string& filename);
     static void WriteAllBytes(const std::string& filename, std::string_view bytes);
     static void ReadFully(ByteReader& stream, std::span<char> buffer);
+    static void ReadFully(ByteReader& stream, std::span<char> buffer, int offset, int count);
+    static void SetLastWriteTimeUtc(const std::string& filename, engine::DateTime time);
+    /// The earliest date for a file that is not there.
+    static engine::DateTime GetLastWriteTimeUtc(const std::string& filename);
 
     // A table in a payload is a count, then each key as a text followed by its value.
     template <class E>

@@ -2,10 +2,10 @@
 
 #include "engine/core/ClassWide.h"
 #include "engine/core/Error.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Folders.h"
 #include "foundation/text/LanguageKey.h"
 #include "foundation/text/StringUtility.h"
+#include "foundation/utility/LogAbout.h"
 
 using namespace engine;
 
@@ -38,7 +38,7 @@ void CheckEveryKeyHasText() {
 
 const std::string& Strings::Get(LanguageKey key) {
     if (!*selectedLanguage) {
-        Log::Warning("Strings not loaded. Loading default language. Tried to get string: {}", NameOf(key));
+        LogWarning(fmt::format("Strings not loaded. Loading default language. Tried to get string: {}", NameOf(key)));
         Load("english");
     }
     const std::optional<std::string>& text = ValueOf(key);
@@ -58,6 +58,8 @@ const std::optional<std::string>& Strings::Language() { return *selectedLanguage
 void Strings::SetLanguage(const std::string& language) {
     if (*selectedLanguage != language) Load(language);
 }
+
+void Strings::LogWarning(std::string_view msg, Ref<Node> context) { LogAbout(Log::Level::Warning, msg, context); }
 
 void Strings::Load(const std::string& language) {
     *selectedLanguage = language;

@@ -4,6 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Node;
+}
+
 // Its members are in "foundation/text/LanguageKey.h", which the build makes from content/locale.
 enum class LanguageKey;
 
@@ -20,6 +26,8 @@ public:
     /// Throws unless the language's resource has a text for every key and names no other. The language stays
     /// selected even then, with the texts read so far.
     static void SetLanguage(const std::string& language);
+
+    static void LogWarning(std::string_view msg, engine::Ref<engine::Node> context = {});
 
 private:
     static void Load(const std::string& language);

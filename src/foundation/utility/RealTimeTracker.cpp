@@ -6,13 +6,20 @@ using namespace engine;
 
 ENGINE_COMPONENT(RealTimeTracker);
 
+namespace {
+
+ClassWide<Ref<RealTimeTracker>> instance;
+
+}  // namespace
+
 RealTimeTracker& RealTimeTracker::Tracker() {
-    static Ref<RealTimeTracker> tracker;
-    if (!tracker) {
-        tracker = Scene::Create("_RealTimeTracker").Add<RealTimeTracker>();
-        tracker->realTime = Time::realNow();
-    }
-    return *tracker;
+    if (!*instance) Spawn();
+    return **instance;
+}
+
+void RealTimeTracker::Spawn() {
+    instance = Scene::Create("_RealTimeTracker").Add<RealTimeTracker>();
+    (*instance)->realTime = Time::realNow();
 }
 
 void RealTimeTracker::Step() {

@@ -12,6 +12,7 @@ public:
 
 private:
     static RealTimeTracker& Tracker();
+    static void Spawn();
     void Step() override;
 
     double realDelta = 0;

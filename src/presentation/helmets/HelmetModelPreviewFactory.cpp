@@ -80,14 +80,17 @@ void HelmetModelPreviewFactory::Describe(Type<HelmetModelPreviewFactory>& type) 
         .Message("TelehelmEnd", &Self::TelehelmEnd);
 }
 
-Ref<HelmetModelPreviewFactory> HelmetModelPreviewFactory::Instance() { return SceneInstance<HelmetModelPreviewFactory>(); }
+Ref<HelmetModelPreviewFactory> HelmetModelPreviewFactory::Instance() {
+    return SceneInstance<HelmetModelPreviewFactory>();
+}
 
 const HelmetModelPreviewFactory::HelmetModelMenuData* HelmetModelPreviewFactory::Find(const std::string& name) const {
     const auto found = std::ranges::find(helmets, name, &HelmetModelMenuData::name);
     return found == helmets.end() ? nullptr : &*found;
 }
 
-Ref<Node> HelmetModelPreviewFactory::GetHelmetModelForScroll(const std::string& name, Helmets::HelmType helmType) const {
+Ref<Node> HelmetModelPreviewFactory::GetHelmetModelForScroll(const std::string& name,
+                                                             Helmets::HelmType helmType) const {
     const HelmetModelMenuData* data = Find(name);
     if (!data) return {};
     Node& holder = Scene::Create("Helmet: " + name);
@@ -103,6 +106,13 @@ Ref<Node> HelmetModelPreviewFactory::GetHelmetModelForScroll(const std::string& 
     pivot.setLocalPosition(kUp * data->menuYPos);
     if (const auto glider = model.GetInChildren<GliderAnimation>()) glider->RemoveEventHandling();
     return holder;
+}
+
+void HelmetModelPreviewFactory::CheckContent() const {
+    Helmets::Load();
+    for (const auto& [helmType, record] : *Helmets::helmData) {
+        if (!Find(record.helmModelName)) throw Error("there is no preview of \"{}\"", record.helmModelName);
+    }
 }
 
 Quat HelmetModelPreviewFactory::GetHelmetDefaultRotation(const std::string& name) const {

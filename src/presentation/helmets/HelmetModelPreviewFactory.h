@@ -60,6 +60,7 @@ private:
     void TelehelmStart(double duration) { teleport.Vanish(duration, telehelmFXMaterial); }
     void TelehelmEnd(double duration) { teleport.Reappear(duration, *telehelmWarpTemplate); }
 
+    void CheckContent() const override;
     const HelmetModelMenuData* Find(const std::string& name) const;
     Clip SignatureOf(HelmAbility ability) const;
     void QueueIdle(engine::ClipPlayer& animation, bool useLowrider) const;

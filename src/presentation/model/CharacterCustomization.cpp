@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Type.h"
 #include "presentation/model/AvatarAnimations.h"
+#include "progression/characters/CharacterThemes.h"
 
 using namespace engine;
 
@@ -105,6 +106,19 @@ Ref<SkinnedMeshRenderer> CharacterCustomization::Show(const std::vector<CustomCo
         body = set.customSets->body;
     }
     return body;
+}
+
+void CharacterCustomization::CheckAgainstTables(const std::vector<CustomControl>& sets) {
+    Characters::LoadFile();
+    CharacterThemes::LoadFile();
+    for (const auto& [character, record] : *Characters::characterData) {
+        const auto set = std::ranges::find(sets, record.modelName, &CustomControl::name);
+        if (set == sets.end() || !set->customSets) throw Error("there is no set for \"{}\"", record.modelName);
+        const int firstMissing = set->customSets->skinCount();
+        if (firstMissing == 0 || CharacterThemes::GetThemeForCharacter(character, firstMissing)) {
+            throw Error("\"{}\" has no skin for outfit {}", record.modelName, firstMissing);
+        }
+    }
 }
 
 void AddChar::Describe(Type<AddChar>& type) {

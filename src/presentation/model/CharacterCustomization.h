@@ -29,6 +29,8 @@ public:
     void ChangeSkin(int CustomIndx);
     /// Poses the rig by `clipdata`.
     void ResetTransform();
+    /// The default look counts as one.
+    int skinCount() const { return static_cast<int>(Skins.size()); }
 
     engine::Ref<engine::SkinnedMeshRenderer> body;
 
@@ -59,13 +61,17 @@ public:
     static void Describe(engine::Type<CharacterCustomization>& type);
 
     /// Shows the set of that name in that outfit and hides the others. Gives its body, or none for an unknown name.
-    static engine::Ref<engine::SkinnedMeshRenderer> Show(const std::vector<CustomControl>& sets, const std::string& name,
-                                                         int themeIndex);
+    static engine::Ref<engine::SkinnedMeshRenderer> Show(const std::vector<CustomControl>& sets,
+                                                         const std::string& name, int themeIndex);
     engine::Ref<engine::SkinnedMeshRenderer> Customize(const std::string& name, int themeIndex) const {
         return Show(Customs, name, themeIndex);
     }
+    /// Throws unless every character and outfit of the tables is among the sets.
+    static void CheckAgainstTables(const std::vector<CustomControl>& sets);
 
 private:
+    void CheckContent() const override { CheckAgainstTables(Customs); }
+
     std::vector<CustomControl> Customs;
 };
 

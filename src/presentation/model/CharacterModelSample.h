@@ -19,6 +19,7 @@ public:
 
 private:
     void Created() override;
+    void CheckContent() const override { CharacterCustomization::CheckAgainstTables(Customs); }
 
     engine::Ref<engine::Node> _boneHead;
     engine::Ref<engine::Node> _boneRightHand;

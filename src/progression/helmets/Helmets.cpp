@@ -29,6 +29,11 @@ std::optional<Helmets::HelmType> HelmetNamed(std::string_view name) {
     return type;
 }
 
+bool RefuseRepeat(std::string_view name) {
+    Log::Error("{} has exist!", name);
+    return false;
+}
+
 }  // namespace
 
 Helmets::Helm Helmets::Helm::Parse(std::string_view text) {
@@ -41,12 +46,13 @@ bool Helmets::Load() { return LoadCatalogue() && LoadOrder(); }
 
 bool Helmets::LoadCatalogue() {
     helmData->Clear();
-    const std::optional<table::Object> entries = table::LoadObject(kPath);
+    const std::optional<table::Members> entries = table::LoadMembers(kPath);
     if (!entries || entries->empty()) return false;
     for (const auto& [name, value] : *entries) {
         const Helm helm = Helm::Parse(value.Text());
         const std::optional<HelmType> type = HelmetNamed(name);
         if (!type) return false;
+        if (helmData->Contains(*type)) return RefuseRepeat(name);
         helmData->Set(*type, helm);
     }
     return true;
@@ -59,10 +65,7 @@ bool Helmets::LoadOrder() {
     for (const table::Value& name : *names) {
         const std::optional<HelmType> type = HelmetNamed(name.Text());
         if (!type) return false;
-        if (std::ranges::count(*helmOrder, *type) > 0) {
-            Log::Error("{} has exist!", name.Text());
-            return false;
-        }
+        if (std::ranges::count(*helmOrder, *type) > 0) return RefuseRepeat(name.Text());
         helmOrder->push_back(*type);
     }
     return true;

@@ -45,8 +45,12 @@ std::string CelebrationReward::ToString() const {
     return std::apply([](const auto&... field) { return (... + (TextOf(field) + ",")); }, StoredFields(*this));
 }
 
-bool CelebrationReward::PopulateFromString(std::string_view rewardAsString) {
+void CelebrationReward::ResetToDefaultValues() {
     *this = {.characterType = Characters::CharacterType::remy, .helmType = Helmets::HelmType::normal};
+}
+
+bool CelebrationReward::PopulateFromString(std::string_view rewardAsString) {
+    ResetToDefaultValues();
     const auto fields = StoredFields(*this);
     const std::vector<std::string> pieces = Split(rewardAsString, ',');
     if (pieces.size() < std::tuple_size_v<decltype(fields)>) return true;

@@ -38,6 +38,10 @@ struct CelebrationReward {
     int score = 0;
 
     bool operator==(const CelebrationReward&) const = default;
+
+private:
+    /// What a stored record starts from, which is not what a new one holds.
+    void ResetToDefaultValues();
 };
 
 using CelebrationRewardPtr = std::shared_ptr<CelebrationReward>;

@@ -90,36 +90,30 @@ CharacterType GetRandomCharacterSymbolType(const std::vector<CharacterType>& val
     return CharacterType::darcy;
 }
 
-/// A row by weight; null for an empty table.
-const Chest::PrizeEntry* RollFromPrizeEntry(const Chest::PrizeTable& prizes) {
+/// A row by weight; none for an empty table.
+std::optional<Chest::PrizeEntry> RollFromPrizeEntry(const Chest::PrizeTable& prizes) {
     float total = 0;
     for (const Chest::PrizeEntry& row : prizes) total += row.weight;
     const float target = total * static_cast<float>(Random::Value());
     float reached = 0;
     for (const Chest::PrizeEntry& row : prizes) {
         reached += row.weight;
-        if (reached >= target) return &row;
+        if (reached >= target) return row;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-/// Draws until the row is not of symbols; null when no other row can come up.
-const Chest::PrizeEntry* RollWithoutSymbols(const Chest::PrizeTable& prizes) {
-    const auto canEndDraw = [](const Chest::PrizeEntry& row) { return row.itemType != Kind::symbol && row.weight > 0; };
-    const Chest::PrizeEntry* row = RollFromPrizeEntry(prizes);
-    while (row && row->itemType == Kind::symbol) {
-        if (std::ranges::none_of(prizes, canEndDraw)) {
-            Log::Info("Mystery box consolation reward");
-            return nullptr;
-        }
-        row = RollFromPrizeEntry(prizes);
-    }
-    return row;
+/// The same odds as drawing until the row is not of symbols, but sure to end.
+std::optional<Chest::PrizeEntry> RollWithoutSymbols(Chest::PrizeTable prizes) {
+    std::erase_if(prizes, [](const Chest::PrizeEntry& row) { return row.itemType == Kind::symbol || row.weight <= 0; });
+    if (prizes.empty()) Log::Info("Mystery box consolation reward");
+    return RollFromPrizeEntry(prizes);
 }
 
 Prize Draw(const Chest::PrizeTable& prizes) {
     const std::vector<CharacterType> useful = GetAccessibleCharacterSymbols();
-    const Chest::PrizeEntry* row = useful.empty() ? RollWithoutSymbols(prizes) : RollFromPrizeEntry(prizes);
+    std::optional<Chest::PrizeEntry> row = RollFromPrizeEntry(prizes);
+    if (row && row->itemType == Kind::symbol && useful.empty()) row = RollWithoutSymbols(prizes);
     if (!row) return std::nullopt;
 
     const int amount = Random::Range(row->min, row->max);

@@ -69,12 +69,12 @@ bool Chest::LoadCharacterSymbolWeight() {
         SaveCharacterSymbolWeight();
         return true;
     }
-    const std::optional<table::Object> entries = table::TryParseObject(text);
+    const std::optional<table::Members> entries = table::TryParseMembers(text);
     if (!entries || entries->empty()) return false;
     characterSymbolWeight->Clear();
     for (const auto& [name, weight] : *entries) {
         const auto character = ParseEnum<Characters::CharacterType>(name);
-        if (!character) return false;
+        if (!character || characterSymbolWeight->Contains(*character)) return false;
         characterSymbolWeight->Set(*character, weight.Integer());
     }
     if (Characters::characterData->empty()) Characters::LoadFile();

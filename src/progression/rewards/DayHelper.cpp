@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/scene/Type.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/profile/PlayerInfo.h"
 #include "foundation/text/LanguageKey.h"
 #include "foundation/text/Strings.h"
+#include "foundation/utility/LogAbout.h"
 #include "progression/rewards/DailyWord.h"
 
 using namespace engine;
@@ -72,7 +72,7 @@ void DayHelper::RefreshDay() {
     switch (dayType) {
         case DayType::regular: return ShowRegularDay(reachedDay, doneToday);
         case DayType::lastDay: return ShowLastDay(reachedDay >= kDays - 1 || ForceActive, doneToday);
-        case DayType::_notset: return Log::Error("Day was not set properly. ({})", node().path());
+        case DayType::_notset: return LogAbout(Log::Level::Error, "Day was not set properly.", node());
     }
 }
 

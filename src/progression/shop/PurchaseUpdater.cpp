@@ -20,6 +20,7 @@ void PurchaseUpdater::Describe(Type<PurchaseUpdater>& type) {
         .Field("have", &PurchaseUpdater::have)
         .Field("button", &PurchaseUpdater::button)
         .Field("buttonTitle", &PurchaseUpdater::buttonTitle)
+        .Field("buttonBackground", &PurchaseUpdater::buttonBackground)
         .Message("UpgradePurchased", &PurchaseUpdater::UpgradePurchased);
 }
 

@@ -26,4 +26,5 @@ private:
     engine::Ref<engine::Label> have;
     engine::Ref<engine::Node> button;
     engine::Ref<engine::Label> buttonTitle;
+    engine::Ref<engine::Sprite> buttonBackground;
 };

@@ -51,6 +51,18 @@ std::optional<Object> TryParseObject(std::string_view text) {
     return object;
 }
 
+std::optional<Members> TryParseMembers(std::string_view text) {
+    if (!TryParseObject(text)) return std::nullopt;
+    Members members;
+    std::ignore = Json::parse(text, [&members](int depth, Json::parse_event_t event, const Json& parsed) {
+        if (depth == 1 && event == Json::parse_event_t::key)
+            members.emplace_back(parsed.get<std::string>(), std::monostate());
+        if (depth == 1 && event == Json::parse_event_t::value) members.back().second = FromJson(parsed);
+        return true;
+    });
+    return members;
+}
+
 List ParseList(std::string_view text) {
     if (std::optional<List> list = TryParseList(text)) return *std::move(list);
     throw Error("A table holds something else where a list is expected: {:.60}", text);
@@ -63,6 +75,7 @@ Object ParseObject(std::string_view text) {
 
 std::optional<List> LoadList(std::string_view path) { return TryParseList(Assets::Text(path).value_or("")); }
 std::optional<Object> LoadObject(std::string_view path) { return TryParseObject(Assets::Text(path).value_or("")); }
+std::optional<Members> LoadMembers(std::string_view path) { return TryParseMembers(Assets::Text(path).value_or("")); }
 
 std::string ToText(const List& list) {
     Json json = Json::array();

@@ -33,10 +33,13 @@ private:
 
 using List = std::vector<Value>;
 using Object = engine::OrderedMap<std::string, Value>;
+/// An object's members as they are written, so a key may come twice.
+using Members = std::vector<Object::Entry>;
 
 /// None when the text is malformed or holds another kind of value.
 std::optional<List> TryParseList(std::string_view text);
 std::optional<Object> TryParseObject(std::string_view text);
+std::optional<Members> TryParseMembers(std::string_view text);
 /// These throw instead.
 List ParseList(std::string_view text);
 Object ParseObject(std::string_view text);
@@ -44,6 +47,7 @@ Object ParseObject(std::string_view text);
 /// The top level of a packaged table; none when it is missing, too.
 std::optional<List> LoadList(std::string_view path);
 std::optional<Object> LoadObject(std::string_view path);
+std::optional<Members> LoadMembers(std::string_view path);
 
 std::string ToText(const List& list);
 std::string ToText(const Object& object);

@@ -39,8 +39,8 @@ TasksManager::TasksManager() {
     storyCount = taskSetCount();
     AddSets(*TasksData::repeatableTasks);
 
-    if (currentTaskSet() == -1) Profile().InitCurrentTaskSet(0, kTasksPerSet, true);
-    if (currentTaskSet() < 0 || currentTaskSet() >= taskSetCount()) {
+    if (currentTaskSet() < 0) Profile().InitCurrentTaskSet(0, kTasksPerSet, true);
+    if (currentTaskSet() >= taskSetCount()) {
         Log::Error("Task set {} is not among the {} sets of the tables", currentTaskSet(), taskSetCount());
     }
 }
@@ -127,10 +127,13 @@ void TasksManager::KeepProgress(int index, int progress) {
 
 void TasksManager::RemoveProgressForThis(TaskTarget myTask) {
     for (int i = 0; i < kTasksPerSet; ++i) {
-        if (SlotAt(i).rules.taskTarget != myTask || IsComplete(i)) continue;
-        Profile().SetCurrentTaskProgress(i, 0);
-        if (inRun()) (*runProgress)[i] = 0;
+        if (SlotAt(i).rules.taskTarget == myTask && !IsComplete(i)) ResetProgressForTaskIndex(i);
     }
+}
+
+void TasksManager::ResetProgressForTaskIndex(int questIndex) {
+    Profile().SetCurrentTaskProgress(questIndex, 0);
+    if (inRun()) (*runProgress)[questIndex] = 0;
 }
 
 void TasksManager::SkipTask(int taskNumber) {

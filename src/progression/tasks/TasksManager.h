@@ -62,6 +62,7 @@ private:
 
     void Count(int index, int magnitude);
     void KeepProgress(int index, int progress);
+    void ResetProgressForTaskIndex(int questIndex);
     void Complete(int index);
     void CompleteSet();
     int NextSet() const;

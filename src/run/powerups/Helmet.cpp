@@ -22,6 +22,18 @@ namespace {
 
 constexpr double kBurstJumpHeight = 10;
 
+/// The shop sells a theme by the power in its table, and a run gives the ability of its set.
+void CheckThemePowers(Helmets::HelmType helmType, const Helmet::CustomSets& sets) {
+    const std::vector<HelmetThemes::HelmetTheme>* themes = HelmetThemes::helmetThemes->Find(helmType);
+    if (!themes) return;
+    for (const HelmetThemes::HelmetTheme& theme : *themes) {
+        const std::size_t set = static_cast<std::size_t>(theme.uiOrder) + 1;
+        if (set >= sets.size() || sets[set].ability != theme.power) {
+            throw Error("set {} of {} has to give {}, as its theme does", set, NameOf(helmType), NameOf(theme.power));
+        }
+    }
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(Helmet);
@@ -64,9 +76,19 @@ void Helmet::CheckContent() const {
             throw Error("There are more helmets assigned to the helmet selection");
         }
     }
+    Helmets::Load();
+    HelmetThemes::Load();
+    for (const auto& [helmType, record] : *Helmets::helmData) {
+        if (!GetCustomSets(helmType) || GetCustomSets(helmType)->empty()) {
+            throw Error("the helmet {} of the tables has no set here", NameOf(helmType));
+        }
+        CheckThemePowers(helmType, *GetCustomSets(helmType));
+    }
 }
 
-Helmets::HelmType Helmet::GetCurrentEquippedHelmet() const { return HelmetManager::Instance().CurrentlyEquippedHelmet(); }
+Helmets::HelmType Helmet::GetCurrentEquippedHelmet() const {
+    return HelmetManager::Instance().CurrentlyEquippedHelmet();
+}
 
 const Helmet::HelmetSelection* Helmet::SelectionOf(Helmets::HelmType helmType) const {
     const auto found = std::ranges::find(HelmetSelector, helmType, &HelmetSelection::helmType);

@@ -1,18 +1,14 @@
 #include "services/notifications/NotificationsObserver.h"
 
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Type.h"
+#include "foundation/utility/LogAbout.h"
 
 using namespace engine;
 
 namespace {
 
 ClassWide<Ref<NotificationsObserver>> registered;
-
-void Write(Log::Level level, std::string_view text, Ref<Node> context) {
-    Log::Write(level, context ? fmt::format("{} ({})", text, context->path()) : std::string(text));
-}
 
 std::string TextOrEmpty(const Json& object, const char* key) {
     const auto value = object.find(key);
@@ -45,12 +41,12 @@ void NotificationsObserver::onAndroidNotificationReceived(const std::string& pay
     onNotificationReceived.Raise({TextOrEmpty(*fields, MESSAGE_DICT_KEY), TextOrEmpty(*fields, TYPE_DICT_KEY)});
 }
 
-void NotificationsObserver::Log(std::string_view msg, Ref<Node> context) { Write(Log::Level::Info, msg, context); }
+void NotificationsObserver::Log(std::string_view msg, Ref<Node> context) { LogAbout(Log::Level::Info, msg, context); }
 
 void NotificationsObserver::LogWarning(std::string_view msg, Ref<Node> context) {
-    Write(Log::Level::Warning, msg, context);
+    LogAbout(Log::Level::Warning, msg, context);
 }
 
 void NotificationsObserver::LogError(std::string_view msg, Ref<Node> context) {
-    Write(Log::Level::Error, msg, context);
+    LogAbout(Log::Level::Error, msg, context);
 }

@@ -1,26 +1,12 @@
 #include "engine/widgets/text/Markup.h"
 
-#include <bit>
+#include "engine/core/Utf8.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kColorPattern = "[rrggbb]";
 constexpr std::string_view kColorEnd = "[-]";
-
-/// Reads the letter at `at` and moves past it.
-char32_t Decode(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return U'?';
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i, ++at) {
-        if (at == text.size() || (text[at] & 0xC0) != 0x80) return U'?';
-        code = code << 6 | (text[at] & 0x3F);
-    }
-    return code;
-}
 
 /// Applies the tag that `text` starts with and gives its length, or 0 when there is none.
 std::size_t TakeTag(std::string_view text, std::vector<Color>& colors) {
@@ -44,7 +30,7 @@ std::vector<Letter> ReadLetters(std::string_view text, bool markup) {
         const std::size_t begin = at;
         if (markup) at += TakeTag(text.substr(at), colors);
         if (at != begin) continue;
-        const char32_t code = Decode(text, at);
+        const char32_t code = DecodeUtf8(text, at);
         if (code < U' ' && code != U'\n') continue;
         letters.push_back({code, colors.empty() ? std::nullopt : std::optional(colors.back()), begin, at});
     }
