@@ -5,7 +5,9 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Display.h"
 #include "engine/scene/TypeInfo.h"
+#include "engine/widgets/Gui.h"
 
 using namespace engine;
 
@@ -39,6 +41,13 @@ std::string Utils::toTitleCase(std::string_view value) {
         value.remove_prefix(word.size());
     }
     return title;
+}
+
+void Utils::Bar(std::string_view text, double ratio, int offset, Color color) {
+    constexpr double kMargin = 10;
+    constexpr double kHeight = 20;
+    const double top = Display::height() - kMargin - kHeight * (offset + 1);
+    Gui::Button({kMargin, top, (Display::width() - 2 * kMargin) * ratio, kHeight}, text, color);
 }
 
 void Utils::WarnOfCount(const std::type_info& type, std::size_t count) {

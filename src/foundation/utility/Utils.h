@@ -56,6 +56,9 @@ public:
     /// Gives each word one capital, except that a word all in capitals stays so.
     static std::string toTitleCase(std::string_view value);
 
+    /// Draws a developer's bar in this frame: `ratio` of the picture's width, and `offset` bars up from its foot.
+    static void Bar(std::string_view text, double ratio, int offset, engine::Color color);
+
 private:
     static void WarnOfCount(const std::type_info& type, std::size_t count);
     static void WarnOfAbsence(const std::type_info& type, const engine::Component& requester);

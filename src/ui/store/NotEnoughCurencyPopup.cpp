@@ -24,6 +24,14 @@ void CloseCurrentPopup() {
     if (UIScreenController::isInstanced()) UIScreenController::Instance()->ClosePopup();
 }
 
+/// The store takes the top screen's place, unless that is the front menu, which every way back needs.
+void LeadToStore(UIButtonChangeScreen& link) {
+    using enum UIButtonChangeScreen::ScreenChangeType;
+    const bool overFront = UIScreenController::Instance()->GetTopScreenName() == screen_names::kFront;
+    link.screenChangeType = overFront ? PushScreen : SwitchScreen;
+    link.ScreenNameToOpen = kStore;
+}
+
 }  // namespace
 
 void NotEnoughCurencyPopup::Describe(Type<NotEnoughCurencyPopup>& type) {
@@ -80,12 +88,10 @@ void NotEnoughCurencyPopup::ShowShortage() {
 }
 
 void NotEnoughCurencyPopup::SetUpBuyButton(bool forRevive) {
-    const Ref<UIButtonChangeScreen> link = node().GetInChildren<UIButtonChangeScreen>();
-    if (forRevive && link) link->Destroy();
-    if (!forRevive && !link) {
-        const Ref<UIButtonChangeScreen> toStore = buy->Add<UIButtonChangeScreen>();
-        toStore->screenChangeType = UIButtonChangeScreen::ScreenChangeType::SwitchScreen;
-        toStore->ScreenNameToOpen = kStore;
+    if (!forRevive) {
+        LeadToStore(*buy->GetOrAdd<UIButtonChangeScreen>());
+    } else if (const Ref<UIButtonChangeScreen> link = buy->Get<UIButtonChangeScreen>()) {
+        link->Destroy();
     }
     buy->Get<TouchArea>()->clickHandler = [this, forRevive] { forRevive ? OnBuyClicked() : OnOkClicked(); };
     storeCaption->SetActive(!forRevive);
