@@ -1,6 +1,7 @@
 # A thin front for the CMake presets. PRESET=sanitize builds with AddressSanitizer and UBSan.
 PRESET ?= release
 BUILD := build/$(PRESET)
+export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/leaks.supp:print_suppressions=0
 SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
 .PHONY: all play gallery test bench fuzz format format-check clean packages configured

@@ -116,14 +116,17 @@ Yaml Yaml::Required(std::string_view key) const {
     return value;
 }
 
+// An absent value is a temporary that no document holds, so its empty lists have to outlive it.
 const std::vector<Yaml>& Yaml::items() const {
+    static const std::vector<Yaml> kNone;
     if (*this && !isList()) Fail("a list is expected");
-    return data->items;
+    return *this ? data->items : kNone;
 }
 
 const std::vector<Yaml::Member>& Yaml::members() const {
+    static const std::vector<Member> kNone;
     if (*this && !isMap()) Fail("a map is expected");
-    return data->members;
+    return *this ? data->members : kNone;
 }
 
 void Yaml::AllowOnly(std::initializer_list<std::string_view> keys) const {
