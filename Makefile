@@ -16,6 +16,10 @@ test: configured
 	cmake --build $(BUILD)
 	ctest --preset $(PRESET) --parallel $$(nproc)
 
+bench: configured
+	cmake --build $(BUILD) --target switchyard-bench assets
+	$(BUILD)/switchyard-bench
+
 # Pictures of the cast and of every screen, place, power-up and mishap, and those of the README.
 gallery: configured
 	@scripts/install-packages imagemagick
