@@ -29,6 +29,10 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
 Texture::Texture(Image image, TextureSampling sampling)
     : premultiplied(Premultiplied(std::move(image))), howSampled(sampling) {}
 
+void Texture::Uploaded() const {
+    if (howSampled.unchanging) premultiplied.bytes = std::vector<std::uint8_t>{};
+}
+
 void Texture::Replace(Image image) {
     premultiplied = Premultiplied(std::move(image));
     ++changes;

@@ -12,6 +12,8 @@ struct TextureSampling {
     bool repeats = false;
     /// Keeps a picture smooth when it is drawn at under half its size; costs time in software.
     bool mipmaps = false;
+    /// Frees the picture once the graphics card has it, after which it must not be updated.
+    bool unchanging = false;
 };
 
 /// A picture to draw with; (0, 0) is its top left corner and (1, 1) its bottom right. It takes straight alpha and
@@ -32,12 +34,14 @@ public:
     void Update(int x, int y, Image piece);
 
     const Image& pixels() const { return premultiplied; }
+    /// Tells the texture that the graphics card has its picture.
+    void Uploaded() const;
     TextureSampling sampling() const { return howSampled; }
     /// Counts the changes.
     int revision() const { return changes; }
 
 private:
-    Image premultiplied;
+    mutable Image premultiplied;
     TextureSampling howSampled;
     int changes = 0;
 };

@@ -39,7 +39,7 @@ const Texture& Atlas::texture() {
     if (!picture) {
         std::optional<Image> image = Image::Decode(Assets::Read("sprites/atlas.png"));
         if (!image) throw Error("The asset sprites/atlas.png is not a picture");
-        picture = std::make_shared<Texture>(std::move(*image), TextureSampling{.mipmaps = true});
+        picture = std::make_shared<Texture>(std::move(*image), TextureSampling{.mipmaps = true, .unchanging = true});
     }
     return *picture;
 }

@@ -34,7 +34,9 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usag
 void UploadBound(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  texture.pixels().bytes.data());
-    const auto [repeats, mipmaps] = texture.sampling();
+    texture.Uploaded();
+    const bool repeats = texture.sampling().repeats;
+    const bool mipmaps = texture.sampling().mipmaps;
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
