@@ -1,11 +1,13 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Survey.h"
 #include "foundation/profile/PlayerInfo.h"
 #include "foundation/profile/RewardManager.h"
 #include "presentation/stage/UIModelController.h"
 #include "progression/tasks/TasksManager.h"
+#include "screens/celebration/CelebrationPopupLabelTemplate.h"
 #include "support/PlayTest.h"
 #include "ui/navigator/UIScreenController.h"
 
@@ -24,7 +26,7 @@ bool Shows(const std::string& text) { return std::ranges::count(VisibleLabels(),
 int Coins() { return Player().amountOfCoins(); }
 int Keys() { return Player().amountOfKeys(); }
 int Helmets() { return Player().GetUpgradeAmount(PropType::helmet); }
-int Shells() { return Player().GetCollectedSymbols(Characters::CharacterType::turtlefok); }
+int Lifebuoys() { return Player().GetCollectedSymbols(Characters::CharacterType::turtlefok); }
 
 class CelebrationTest : public PlayTest {
 protected:
@@ -72,8 +74,8 @@ TEST_F(CelebrationTest, EveryKindOfRewardShowsItsPrizeAndItsWords) {
         {"Chest powerup 2 helmet", "Helmet", {"2x Helmet"}},
         {"Chest powerup 1 headstart2000", "Headstart", {"1x Headstart"}},
         {"Chest powerup 1 scorebooster", "ScoreBooster", {"1x Score Booster"}},
-        {"Chest symbol 1 lee", "Shell", {"1x Turtle Shell", "Find 7 more to unlock Old Tuck"}},
-        {"Chest symbol 7 turtlefok", "Shell", {"You unlocked Old Tuck!"}},
+        {"Chest symbol 1 lee", "Lifebuoy", {"1x Lifebuoy", "Find 7 more to unlock The Ferry Crew"}},
+        {"Chest symbol 7 turtlefok", "Lifebuoy", {"You unlocked The Ferry Crew!"}},
         {"Chest symbol 3 catalina", "Anchor", {"3x Anchor"}},
         {"TopRun topRun 1", "Coins", {}},
         {"CharacterUnlock character 1 darcy", "Character", {"Darcy is on board!"}},
@@ -99,11 +101,26 @@ TEST_F(CelebrationTest, EveryKindOfRewardShowsItsPrizeAndItsWords) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(CelebrationTest, TheLabelAlsoHasWordsForEvents) {
+    Node& node = Scene::AddChild(*Scene::Find("CameraOverlay2d"), *Scene::Template("Celebration/Label"));
+    CelebrationPopupLabelTemplate& label = *node.Get<CelebrationPopupLabelTemplate>();
+    label.SetupMedal();
+    EXPECT_EQ(label.bigLabel->text(), "Medals");
+    label.SetupEventSpecialHelm("Boing");
+    EXPECT_EQ(label.bigLabel->text(), "Take Boing for a spin!");
+
+    label.SetupCharacterWordEvent(3, "CAFÉ");
+    std::vector<std::string> lines;
+    for (const Ref<Label>& line : node.GetAllInChildren<Label>()) lines.push_back(line->text());
+    EXPECT_THAT(lines, testing::UnorderedElementsAre("[092A53]Word [FFFFFF]#3 [092A53]complete!",
+                                                     "[9ED5FF]Word [1E547F]#3 [9ED5FF]complete!", "C A F É"));
+}
+
 TEST_F(CelebrationTest, ARewardIsEitherWaitingOrPaidInEveryFrameAndAfterAKill) {
     const std::pair<std::string, int (*)()> cases[] = {{"Chest coins 2", Coins},
                                                        {"Chest keys 2", Keys},
                                                        {"Chest powerup 2 helmet", Helmets},
-                                                       {"Chest symbol 2 lee", Shells}};
+                                                       {"Chest symbol 2 lee", Lifebuoys}};
     // Paying twice would take this box out of the queue in the other's place.
     Do("reward Chest powerup 1 scorebooster");
     for (const auto& [reward, owned] : cases) {

@@ -1,9 +1,12 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Preferences.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Type.h"
 #include "foundation/profile/PlayerInfo.h"
 #include "presentation/stage/UIModelController.h"
+#include "screens/introductions/CharacterPopup.h"
 #include "support/PlayTest.h"
 
 using namespace engine;
@@ -13,6 +16,13 @@ using testing::IsEmpty;
 namespace {
 
 int PosedFigures() { return UIModelController::Instance()->TutorialPopupAnchor->childCount(); }
+
+struct CheeringPopup final : CharacterPopup {
+    void Show() override {
+        SetCharacter(Characters::CharacterType::lee, Vec2{5, 6}, 12, Pose{AnimationClip::Load("cheer")});
+    }
+};
+ENGINE_COMPONENT(CheeringPopup);
 
 class CharacterPopupsTest : public PlayTest {
 protected:
@@ -31,6 +41,17 @@ protected:
         EXPECT_EQ(PosedFigures(), 0);
     }
 };
+
+TEST_F(CharacterPopupsTest, APoseTakesThePlaceOfWhoeverStoodThere) {
+    const Ref<CheeringPopup> popup = Scene::Create("Cheering").Add<CheeringPopup>();
+    popup->Init();
+    popup->Show();
+    popup->Show();
+    ASSERT_EQ(PosedFigures(), 1);
+    const Node& figure = UIModelController::Instance()->TutorialPopupAnchor->child(0);
+    EXPECT_EQ(figure.localPosition(), Vec3(5, 6, 50));
+    EXPECT_TRUE(figure.GetInChildren<ClipPlayer>()->State("cheer")->enabled);
+}
 
 TEST_F(CharacterPopupsTest, RatingOrTickingTheBoxEndsTheAsking) {
     Answer("RatingPopup", {"Rate"});

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
+#include "screens/celebration/CelebrationPopupLabelTemplate.h"
 
 using namespace engine;
 
@@ -48,6 +49,11 @@ Routine AnimateAlpha(Ref<Label> label, double alpha, double seconds) {
     return Animate(label, seconds, [=](double share) { label->setAlpha(Lerp(start, alpha, share)); });
 }
 
+Routine AnimateAlpha(Ref<CelebrationPopupLabelTemplate> label, double alpha, double seconds) {
+    const double start = label->Alpha();
+    return Animate(label, seconds, [=](double share) { label->SetAlpha(Lerp(start, alpha, share)); });
+}
+
 Routine AnimateColor(Ref<Renderer> renderer, Color color, double seconds) {
     const Color start = renderer->material()->GetColor(kGlowColor);
     return Animate(renderer, seconds,
@@ -62,7 +68,8 @@ Routine MoveTo(Ref<Node> node, Vec3 localPosition, double seconds) {
 
 Routine ScaleTo(Ref<Node> node, Vec3 localScale, double seconds) {
     const Vec3 start = node->localScale();
-    return Animate(node, seconds, [=](double share) { node->setLocalScale(Lerp(start, localScale, EaseInOut(share))); });
+    return Animate(node, seconds,
+                   [=](double share) { node->setLocalScale(Lerp(start, localScale, EaseInOut(share))); });
 }
 
 Routine TurnBy(Ref<Node> node, Vec3 euler, double seconds) {

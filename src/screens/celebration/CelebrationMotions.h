@@ -5,6 +5,8 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Node.h"
 
+class CelebrationPopupLabelTemplate;
+
 namespace engine {
 class ClipState;
 class Label;
@@ -24,6 +26,7 @@ engine::Node& AddModel(engine::Node& parent, const engine::Node& original, doubl
 engine::Ref<engine::ClipState> PlayClip(engine::Ref<engine::Node> model, std::string_view name);
 
 engine::Routine AnimateAlpha(engine::Ref<engine::Label> label, double alpha, double seconds);
+engine::Routine AnimateAlpha(engine::Ref<CelebrationPopupLabelTemplate> label, double alpha, double seconds);
 /// Of its material's `kGlowColor`.
 engine::Routine AnimateColor(engine::Ref<engine::Renderer> renderer, engine::Color color, double seconds);
 engine::Routine MoveTo(engine::Ref<engine::Node> node, engine::Vec3 localPosition, double seconds);

@@ -66,6 +66,10 @@ private:
     // The show of one reward.
     engine::Routine _ShowReward(std::size_t currentRewardIndex);
     void Pose(const CelebrationReward& reward);
+    static void ShowModel(const CelebrationReward& reward);
+    static void ShowBackgroundWithStripes(const CelebrationReward& reward);
+    static void HideModel();
+    static void HideSpecialHelm() { HideModel(); }
     engine::Routine Unbox(Slot slot);
     NodeRef TemplateFor(const CelebrationReward& reward) const;
     void CreateRewardObject(const CelebrationReward& reward);
@@ -116,7 +120,8 @@ private:
     NodeRef rewardObject;
     engine::Ref<CelebrationPopupLabelTemplate> rewardLabel;
     NodeRef newHighScoreBanner;
-    bool isPosing = false;
+    /// Clears the stage of the model that the current reward put there, if it put one.
+    void (*endPose)() = nullptr;
     /// Coins that are paid, but still being counted up and so not yet reported to the tasks.
     std::optional<int> coinsInCount;
 

@@ -27,6 +27,7 @@ namespace {
 using Origin = CelebrationRewardOrigin;
 using Kind = CelebrationRewardType;
 using Character = Characters::CharacterType;
+using ModelScreen = UIModelController::ModelScreen;
 
 struct Growth {
     double startScale;
@@ -99,19 +100,26 @@ Routine CelebrationPopup::_ShowReward(std::size_t currentRewardIndex) {
 }
 
 void CelebrationPopup::Pose(const CelebrationReward& reward) {
-    using Screen = UIModelController::ModelScreen;
-    UIModelController& stage = *UIModelController::Instance();
-    if (reward.origin == Origin::CharacterUnlock) {
-        stage.ShowCharacterInCelebration(reward.characterType, reward.characterThemeIndex,
-                                         Screen::CelebrationCharacterUnlock);
-    } else if (reward.origin == Origin::HelmetUnlock) {
-        stage.ActivateCelebrationHelmWithStripes(reward.helmType, Screen::CelebrationHelmUnlock);
-    } else {
-        stage.ActivateCelebrationHelmWithStripes(PlayerInfo::Instance().currentHelmet(), Screen::CelebrationHighScore);
-    }
-    isPosing = true;
+    const bool isCharacter = reward.origin == Origin::CharacterUnlock;
+    isCharacter ? ShowModel(reward) : ShowBackgroundWithStripes(reward);
+    endPose = isCharacter ? HideModel : HideSpecialHelm;
     SoundManager::Instance()->PlayLoop(LoopType::unlock);
 }
+
+void CelebrationPopup::ShowModel(const CelebrationReward& reward) {
+    UIModelController::Instance()->ShowCharacterInCelebration(reward.characterType, reward.characterThemeIndex,
+                                                              ModelScreen::CelebrationCharacterUnlock);
+}
+
+/// The runner rides the new helmet, or, for a best score, the one in use.
+void CelebrationPopup::ShowBackgroundWithStripes(const CelebrationReward& reward) {
+    const bool isUnlock = reward.origin == Origin::HelmetUnlock;
+    UIModelController::Instance()->ActivateCelebrationHelmWithStripes(
+        isUnlock ? reward.helmType : PlayerInfo::Instance().currentHelmet(),
+        isUnlock ? ModelScreen::CelebrationHelmUnlock : ModelScreen::CelebrationHighScore);
+}
+
+void CelebrationPopup::HideModel() { UIModelController::Instance()->DeactivateCelebrationPopupModels(); }
 
 Routine CelebrationPopup::Unbox(Slot slot) {
     CreateRewardObject(*slot.reward);
@@ -163,7 +171,7 @@ void CelebrationPopup::GrowRewardObject(const Slot& slot) {
 void CelebrationPopup::ShowRewardLabel(const CelebrationReward& reward) {
     rewardLabel = InitRewardLabelTemplate(reward);
     newTrophyLabel->node().SetActive(false);
-    if (reward.rewardType != Kind::highscore) StartRoutine(AnimateAlpha(rewardLabel->bigLabel, 1, /*seconds=*/0.2));
+    if (reward.rewardType != Kind::highscore) StartRoutine(AnimateAlpha(rewardLabel, 1, /*seconds=*/0.2));
 }
 
 Ref<CelebrationPopupLabelTemplate> CelebrationPopup::InitRewardLabelTemplate(const CelebrationReward& reward) {
@@ -227,7 +235,7 @@ Routine CelebrationPopup::WaitForDismissal() {
 void CelebrationPopup::ClearReward() {
     celebrationHasStarted = _isFingerPressed = _maySetTimeScale = false;
     isWaitingForInput = skipWaitBackButtonPressed = false;
-    if (std::exchange(isPosing, false)) UIModelController::Instance()->DeactivateCelebrationPopupModels();
+    if (endPose) std::exchange(endPose, nullptr)();
     if (rewardObject) rewardObject->Destroy();
     if (rewardLabel) rewardLabel->node().Destroy();
     if (newHighScoreBanner) newHighScoreBanner->Destroy();

@@ -17,7 +17,7 @@
 #include "screens/characters/UICharacterThemeShifter.h"
 #include "screens/upgrades/UpgradeScreen.h"
 #include "services/ads/QuorvSdk.h"
-#include "ui/navigator/Buttons.h"
+#include "ui/menus/MainScreen.h"
 #include "ui/navigator/UIScreenController.h"
 #include "ui/widgets/CenterOnChild.h"
 #include "ui/widgets/ScrollHelpers.h"
@@ -26,7 +26,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec3 kSelectButtonPlace{0, -55, 0};
+constexpr double kSelectButtonY = -55;
 constexpr int kSlotsForArrows = 3;
 constexpr auto kTrialCharacter = Characters::CharacterType::vega;
 constexpr std::string_view kUpgradesRefresh = "ss";
@@ -85,7 +85,7 @@ void CharacterScreen::Init() {
 void CharacterScreen::InitializeSelectButton() {
     Node& button = Scene::AddChild(*centerAnchor, *selectButtonTemplate);
     button.setName("Select");
-    button.setLocalPosition(kSelectButtonPlace);
+    ChangePositionOnYAxis(button, kSelectButtonY);
     characterThemeShifter->InitValues(Manager().currenCharacterShown(), Manager().currentCThemeShownIndex());
     _characterSelectButton = button.Get<CharacterScreenSelectButton>();
     _characterSelectButton->InitButton();
@@ -262,5 +262,5 @@ void CharacterScreen::GetBtnOnClick() {
     Game::preCharacterSkin = player.currentThemeIndex();
     player.BeginCharacterTrial();
     Manager().SelectCharacter(kTrialCharacter, 0);
-    UIButtonGame::StartNewRun();
+    MainScreen::StartGame();
 }

@@ -82,6 +82,7 @@ private:
     void RefreshCharacterList();
     bool DetectChangeInCharacterList();
     void ClearArraysAndDestroyCachedObjects();
+    static void ChangePositionOnYAxis(engine::Node& object, double newYPosition);
 
     static inline engine::ClassWide<engine::Ref<CharacterScreen>> instance;
 

@@ -34,7 +34,8 @@ void CharacterScreen::InitScrollWithCharacterModels() {
 }
 
 void CharacterScreen::AddCharacterModel(CharacterType charType) {
-    Ref<Node> model = Sample(charType, CharacterScreenManager::Instance().GetLastSelectedThemeForCharacterType(charType));
+    Ref<Node> model =
+        Sample(charType, CharacterScreenManager::Instance().GetLastSelectedThemeForCharacterType(charType));
     if (!model) {
         Log::Error("Character Screen: GetCharacterModelPreview for character {} has failed. Creating default model.",
                    NameOf(charType));
@@ -52,7 +53,8 @@ void CharacterScreen::AddCharacterModel(CharacterType charType) {
 
 void CharacterScreen::ScaleScrollModels() {
     for (int i = 0; i < std::ssize(characterModels); ++i) {
-        characterModels[i]->setLocalScale(carousel.ScaleOf(i, std::abs(carousel.scrolled()), kCenteredScale, kAsideScale));
+        characterModels[i]->setLocalScale(
+            carousel.ScaleOf(i, std::abs(carousel.scrolled()), kCenteredScale, kAsideScale));
     }
 }
 
@@ -91,5 +93,13 @@ void CharacterScreen::ClearArraysAndDestroyCachedObjects() {
     characterAnchor->DestroyChildren();
     characterModels.clear();
     _characterList.clear();
+    overlayParent->setLocalPosition(kZero);
+    characterAnchor->SetActive(true);
     carousel.Clear();
+}
+
+void CharacterScreen::ChangePositionOnYAxis(Node& object, double newYPosition) {
+    Vec3 position = object.localPosition();
+    position.y = newYPosition;
+    object.setLocalPosition(position);
 }

@@ -78,8 +78,9 @@ void CharacterScreenSelectButton::OnClick() {
 }
 
 void CharacterScreenSelectButton::PurchaseCharacter() {
-    CharacterScreenManager::Instance().PurchaseCharacter(CharacterScreenManager::CharacterPurchaseInitiator::characterScreen,
-                                                         currentlyShownModelType, currentlyShownThemeIndex);
+    CharacterScreenManager::Instance().PurchaseCharacter(
+        CharacterScreenManager::CharacterPurchaseInitiator::characterScreen, currentlyShownModelType,
+        currentlyShownThemeIndex);
 }
 
 void CharacterScreenSelectButton::UpdateUIForSelectState() {
@@ -87,14 +88,14 @@ void CharacterScreenSelectButton::UpdateUIForSelectState() {
     const bool isChosen =
         currentlyShownModelType == player.currentCharacter() && currentlyShownThemeIndex == player.currentThemeIndex();
     SetButtonState(ButtonStates::select);
-    Paint(node(), isChosen ? SelectButtonStyle::Blue : SelectButtonStyle::Green);
+    isChosen ? SetUIToBlueState() : SetUIToGreenState();
     selectedLabel->setText(Strings::Get(isChosen ? LanguageKey::UICHARACTER_SELECT_BUTTON_SELECTED
                                                  : LanguageKey::UICHARACTER_SELECT_BUTTON_SELECT));
 }
 
 void CharacterScreenSelectButton::UpdateUIForLockedThemeState(const CharacterTheme& outfit) {
     SetButtonState(ButtonStates::lockedTheme);
-    Paint(node(), SelectButtonStyle::Gray);
+    SetUIToGrayState();
     lockedThemeAmount->setText(std::to_string(unlockPrice));
     lockedThemeCoin->SetEnabled(unlockType == UnlockType::coins);
     lockedThemeKey->SetEnabled(unlockType == UnlockType::keys);
@@ -104,7 +105,7 @@ void CharacterScreenSelectButton::UpdateUIForLockedThemeState(const CharacterThe
 
 void CharacterScreenSelectButton::UpdateUIForLockedSymbolState(const Characters::Model& character) {
     SetButtonState(ButtonStates::lockedSymbol);
-    Paint(node(), SelectButtonStyle::Gray);
+    SetUIToGrayState();
     const int collected = PlayerInfo::Instance().GetCollectedSymbols(currentlyShownModelType);
     lockedSymbolProgress->setText(fmt::format("{}/{}", collected, unlockPrice));
     lockedSymbolToken->spriteName = character.symbolSprite2dName;
@@ -112,8 +113,14 @@ void CharacterScreenSelectButton::UpdateUIForLockedSymbolState(const Characters:
 
 void CharacterScreenSelectButton::UpdateUIForBuyState() {
     SetButtonState(ButtonStates::buy);
-    Paint(node(), SelectButtonStyle::Green);
+    SetUIToGreenState();
     buyPriceLabel->setText(std::to_string(unlockPrice));
     buyCoinSprite->node().SetActive(unlockType == UnlockType::coins);
     buyKeySprite->node().SetActive(unlockType == UnlockType::keys);
 }
+
+void CharacterScreenSelectButton::SetUIToGreenState() { Paint(node(), SelectButtonStyle::Green); }
+
+void CharacterScreenSelectButton::SetUIToBlueState() { Paint(node(), SelectButtonStyle::Blue); }
+
+void CharacterScreenSelectButton::SetUIToGrayState() { Paint(node(), SelectButtonStyle::Gray); }

@@ -31,6 +31,9 @@ private:
     void UpdateUIForLockedThemeState(const CharacterTheme& outfit);
     void UpdateUIForLockedSymbolState(const Characters::Model& character);
     void UpdateUIForBuyState();
+    void SetUIToGreenState();
+    void SetUIToBlueState();
+    void SetUIToGrayState();
 
     engine::Ref<engine::Node> buy, select, lockedTheme, lockedSymbol;
     engine::Ref<engine::Label> selectedLabel;

@@ -6,6 +6,13 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr Color CHARACTERS_CUSTOMIZATION_BASE_SKIN_FILL = Color::FromBytes(54, 137, 190);
+constexpr Color CHARACTERS_CUSTOMIZATION_BASE_SKIN_ICON = Color::FromBytes(14, 54, 80);
+
+}  // namespace
+
 ENGINE_COMPONENT(CharacterThemeButton);
 ENGINE_COMPONENT(UICharacterThemeShifter);
 
@@ -20,7 +27,11 @@ void UICharacterThemeShifter::Describe(Type<UICharacterThemeShifter>& type) {
 
 void UICharacterThemeShifter::Created() {
     ThemeRow::Created();
-    if (_selectedMarker) _selectedMarker->Get<Sprite>()->color = kPlainIcon;
+    if (_selectedMarker) _selectedMarker->Get<Sprite>()->color = CHARACTERS_CUSTOMIZATION_BASE_SKIN_ICON;
+}
+
+void UICharacterThemeShifter::ListenTo(ThemeButton& button) {
+    button.AddOnPressListener(this, &UICharacterThemeShifter::ThemeButtonPressed);
 }
 
 void UICharacterThemeShifter::InitValues(Characters::CharacterType charType, int index) {
@@ -29,7 +40,7 @@ void UICharacterThemeShifter::InitValues(Characters::CharacterType charType, int
 }
 
 void UICharacterThemeShifter::MakeCustomThemesAvailable(const std::vector<CharacterTheme>& themes) {
-    StartRow();
+    StartRow(CHARACTERS_CUSTOMIZATION_BASE_SKIN_FILL, CHARACTERS_CUSTOMIZATION_BASE_SKIN_ICON);
     const std::vector<int> order = SortThemes(themes, &CharacterTheme::uiPriority);
     for (int i = 0; i < std::ssize(order) && i < MAX_NUMBER_OF_CUSTOM_THEMES; ++i) {
         const CharacterTheme& outfit = themes[order[i]];
@@ -41,5 +52,5 @@ void UICharacterThemeShifter::UpdateUIForCharacter(Characters::CharacterType cha
     if (charType == _cachedCharacter && outfitIndex == _activeTheme) return;
     InitValues(charType, outfitIndex);
     PlayerInfo::Instance().ThemeSeen(charType, outfitIndex);
-    MoveMarkerTo(outfitIndex);
+    SelectButton(outfitIndex);
 }

@@ -33,7 +33,9 @@ public:
 
 private:
     void Created() override;
-    void Pressed(int index) override { _onThemeButtonPressed.Raise(index); }
+    void ListenTo(ThemeButton& button) override;
+    void ThemeButtonPressed(int index) { _onThemeButtonPressed.Raise(index); }
+    void SelectButton(int index) { MoveMarkerTo(index); }
 
     Characters::CharacterType _cachedCharacter{};
     int _activeTheme = 0;

@@ -79,6 +79,7 @@ void GameOverScreen::Show() {
     CharacterScreenManager::Instance().AddOnShownCharacterSelectedListener(this, &GameOverScreen::OnCharacterSelected);
     admobdemo::showbanner();
     iconsParrent->SetActive(true);
+    WritePlayCaption();
     // On the way back from another screen there is nothing left for the gift to wait for.
     giftEnable = finalScore && !hasBeenSetupAfterAGame;
     if (!finalScore) SettleScore();
@@ -135,7 +136,7 @@ void GameOverScreen::BadBtnOnClick() { RatePanel->SetActive(false); }
 
 void GameOverScreen::SubmitBtnOnClick() { RateSubmitPanel->SetActive(false); }
 
-void GameOverScreen::Created() { playButtonLabel->setText(Strings::Get(LanguageKey::GAMEOVER_UI_PLAY)); }
+void GameOverScreen::WritePlayCaption() { playButtonLabel->setText(Strings::Get(LanguageKey::GAMEOVER_UI_PLAY)); }
 
 void GameOverScreen::Enabled() {
     QuorvSdkListener::OnAdEvent->Subscribe(this, &GameOverScreen::RewardAdSuc);

@@ -41,11 +41,12 @@ public:
     void SubmitBtnOnClick();
 
 private:
-    void Created() override;
+    void Created() override { WritePlayCaption(); }
     void Enabled() override;
     void Disabled() override;
     void Step() override;
 
+    void WritePlayCaption();
     void SettleScore();
     void ShowBestScore(bool isNew);
     engine::Routine CountUpCoins();

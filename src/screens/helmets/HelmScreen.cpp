@@ -22,6 +22,9 @@ using namespace engine;
 
 namespace {
 
+constexpr double kCenteredScale = 10;
+constexpr double kAsideScale = 7;
+
 const HelmetUserData& Marks() { return PlayerInfo::Instance().helmetUserData(); }
 
 HelmAbility AbilityOf(Helmets::HelmType helmType, int themeIndex) {
@@ -86,7 +89,7 @@ void HelmScreen::Step() {
         FollowSelection(scrollHelms.at(*selected).type);
         TurnPreviews(*selected);
     }
-    ScalePreviews();
+    ScalePreviews(kCenteredScale, kAsideScale);
     HideModelsUnderPopups();
 }
 
@@ -159,6 +162,10 @@ void HelmScreen::UpdateDisplayCustomSet(HelmType helmType, int themeIndex) {
 
 void HelmScreen::ShowHelmetInMenu(bool updateAnimation, HelmAbility ability) {
     UIModelController::Instance()->ShowHelmetMenuModel(_currentHelmShown, updateAnimation, ability);
+    UpdateNamesAndButtons();
+}
+
+void HelmScreen::UpdateNamesAndButtons() {
     UpdateNames();
     UpdateButtons();
 }
@@ -178,11 +185,13 @@ void HelmScreen::UpdateNames() {
 }
 
 void HelmScreen::DescribeTheme() {
-    const HelmetThemes::HelmetTheme& theme = HelmetThemes::helmetThemes->At(_currentHelmShown).at(_cachedThemeIndex - 1);
+    const HelmetThemes::HelmetTheme& theme =
+        HelmetThemes::helmetThemes->At(_currentHelmShown).at(_cachedThemeIndex - 1);
     const bool isOwned = Marks().IsThemeOwned(_currentHelmShown, theme.identifier);
     themePowerLabel->setText(Strings::Get(theme.powerName));
     themeIcon->spriteName = theme.iconName;
-    themeHintLabel->setText(Strings::Get(isOwned ? LanguageKey::BOARD_SCREEN_SWITCH_HINT : LanguageKey::BOARD_SCREEN_SPECIAL_POWER));
+    themeHintLabel->setText(
+        Strings::Get(isOwned ? LanguageKey::BOARD_SCREEN_SWITCH_HINT : LanguageKey::BOARD_SCREEN_SPECIAL_POWER));
     themeEffectLabel->setText(Strings::Get(fmt::format("BOARD_SCREEN_ABILITY_{}", NameOf(theme.power))));
 }
 

@@ -61,6 +61,7 @@ private:
     void UpdateDisplayedModelWithTheme(HelmType helmType, int themeIndex);
     void UpdateDisplayCustomSet(HelmType helmType, int themeIndex);
     void ShowHelmetInMenu(bool updateAnimation, HelmAbility ability);
+    void UpdateNamesAndButtons();
     void UpdateNames();
     void DescribeTheme();
     void UpdateButtons();
@@ -71,8 +72,9 @@ private:
     void RefreshHelms();
     void BuildCarousel(HelmType centered);
     void AddPreview(HelmType helmType);
+    std::optional<int> ElementToCenterOn(HelmType helm) const;
     void TurnPreviews(int selected);
-    void ScalePreviews();
+    void ScalePreviews(double centeredScale, double asideScale);
 
     engine::Ref<engine::Node> scrollAnchor;
     engine::Ref<engine::Grid> scrollGrid;

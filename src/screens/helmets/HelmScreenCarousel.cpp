@@ -16,6 +16,9 @@ namespace {
 /// The anchor's scale of 2 makes up for it.
 constexpr double kPitchInCells = 0.5;
 constexpr Vec3 kHolderEuler{53, 183, 360};
+/// These last until the screen's next step.
+constexpr double kBuiltCenteredScale = 30;
+constexpr double kBuiltAsideScale = 21;
 
 std::vector<Helmets::HelmType> OfferedHelmets() {
     const HelmetManager& helmets = HelmetManager::Instance();
@@ -58,9 +61,15 @@ void HelmScreen::BuildCarousel(HelmType centered) {
     for (const HelmType helmType : OfferedHelmets()) AddPreview(helmType);
     carousel.LayOut();
 
-    const auto preview = std::ranges::find(scrollHelms, centered, &HelmState::type);
-    if (preview != scrollHelms.end()) carousel.JumpTo(static_cast<int>(preview - scrollHelms.begin()));
-    ScalePreviews();
+    if (const std::optional<int> slot = ElementToCenterOn(centered)) carousel.JumpTo(*slot);
+    ScalePreviews(kBuiltCenteredScale, kBuiltAsideScale);
+}
+
+/// By type, since a helmet without a preview has no slot.
+std::optional<int> HelmScreen::ElementToCenterOn(HelmType helm) const {
+    const auto preview = std::ranges::find(scrollHelms, helm, &HelmState::type);
+    if (preview == scrollHelms.end()) return std::nullopt;
+    return static_cast<int>(preview - scrollHelms.begin());
 }
 
 void HelmScreen::AddPreview(HelmType helmType) {
@@ -88,10 +97,8 @@ void HelmScreen::TurnPreviews(int selected) {
     }
 }
 
-void HelmScreen::ScalePreviews() {
-    constexpr double kCenteredScale = 10;
-    constexpr double kAsideScale = 7;
+void HelmScreen::ScalePreviews(double centeredScale, double asideScale) {
     for (int i = 0; i < std::ssize(scrollHelms); ++i) {
-        scrollHelms[i].helmRoot->setLocalScale(carousel.ScaleOf(i, carousel.scrolled(), kCenteredScale, kAsideScale));
+        scrollHelms[i].helmRoot->setLocalScale(carousel.ScaleOf(i, carousel.scrolled(), centeredScale, asideScale));
     }
 }

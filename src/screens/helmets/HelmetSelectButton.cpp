@@ -64,7 +64,7 @@ void HelmetSelectButton::SetState(State newState) {
 void HelmetSelectButton::SetToSelectState() {
     const bool isOn = currenttheme ? IsThemeActive() : currentHelmtype == PlayerInfo::Instance().currentHelmet();
     SetState(State::select);
-    Paint(node(), isOn ? SelectButtonStyle::Blue : SelectButtonStyle::Green);
+    isOn ? SetFillToBlue() : SetFillToGreen();
     if (currenttheme) return selectLabel->setText(isOn ? "OFF" : "ON");
     selectLabel->setText(Strings::Get(isOn ? LanguageKey::HOVERBOARD_SELCTECT_BUTTON_SELECTED
                                            : LanguageKey::HOVERBOARD_SELCTECT_BUTTON_SELECT));
@@ -72,13 +72,13 @@ void HelmetSelectButton::SetToSelectState() {
 
 void HelmetSelectButton::SetToBuyState() {
     SetState(State::buy);
-    Paint(node(), SelectButtonStyle::Green);
+    SetFillToGreen();
     ShowPrice(*buycoinSprite, *buykeySprite, *buypriceSprite);
 }
 
 void HelmetSelectButton::SetToLockedThemeState() {
     SetState(State::lockedTheme);
-    Paint(node(), SelectButtonStyle::Gray);
+    SetFillToGray();
     ShowPrice(*lockedcoinSprite, *lockedkeySprite, *lockedpriceLabel);
     lockedfeedbackLabel->setText(Strings::Get(LanguageKey::LIN_THEME_UNLOCK_DESCRIPTION));
 }
@@ -91,7 +91,9 @@ void HelmetSelectButton::ShowPrice(Sprite& coin, Sprite& key, Label& amount) con
     amount.setText(std::to_string(currenttheme ? currenttheme->price : helm.price));
 }
 
-bool HelmetSelectButton::IsThemeActive() const { return Marks().IsThemeActive(currentHelmtype, currenttheme->identifier); }
+bool HelmetSelectButton::IsThemeActive() const {
+    return Marks().IsThemeActive(currentHelmtype, currenttheme->identifier);
+}
 
 void HelmetSelectButton::OnClick() {
     if (!helmScreen || activeState == State::lockedTheme) return;
@@ -118,3 +120,9 @@ void HelmetSelectButton::PurchaseHelmetSuccess(bool istheme) {
     UIScreenController::Instance()->ShowUnlockAnimationForHelmet(currentHelmtype,
                                                                  istheme ? currenttheme->power : HelmAbility::None);
 }
+
+void HelmetSelectButton::SetFillToGreen() { Paint(node(), SelectButtonStyle::Green); }
+
+void HelmetSelectButton::SetFillToBlue() { Paint(node(), SelectButtonStyle::Blue); }
+
+void HelmetSelectButton::SetFillToGray() { Paint(node(), SelectButtonStyle::Gray); }

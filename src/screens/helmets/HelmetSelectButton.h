@@ -34,6 +34,9 @@ private:
     void SetToSelectState();
     void SetToBuyState();
     void SetToLockedThemeState();
+    void SetFillToGreen();
+    void SetFillToBlue();
+    void SetFillToGray();
     void ShowPrice(engine::Sprite& coin, engine::Sprite& key, engine::Label& amount) const;
     bool IsThemeActive() const;
     void SwitchTheme();

@@ -9,6 +9,9 @@ using namespace engine;
 
 namespace {
 
+constexpr Color HELMET_CUSTOMIZATION_BASE_SKIN_FILL = Color::FromBytes(54, 137, 190);
+constexpr Color HELMET_CUSTOMIZATION_BASE_SKIN_ICON = Color::FromBytes(14, 54, 80);
+
 HelmetThemeButton::State StateOf(Helmets::HelmType helmType, int slot) {
     using enum HelmetThemeButton::State;
     const HelmetUserData& marks = PlayerInfo::Instance().helmetUserData();
@@ -48,7 +51,7 @@ void UIHelmetThemeShifter::Describe(Type<UIHelmetThemeShifter>& type) {
 void UIHelmetThemeShifter::SetCustomThemesButtonAvailable(const Themes& themes) {
     node().SetActive(true);
     _cachedHelm = UIModelController::Instance()->currentHelmetShown();
-    StartRow();
+    StartRow(HELMET_CUSTOMIZATION_BASE_SKIN_FILL, HELMET_CUSTOMIZATION_BASE_SKIN_ICON);
     const std::vector<int> order = SortThemes(themes, &HelmetThemes::HelmetTheme::uiOrder);
     for (int i = 0; i < std::ssize(order) && i < HelmetThemes::kSlots; ++i) {
         const HelmetThemes::HelmetTheme& theme = themes[order[i]];
@@ -62,7 +65,7 @@ void UIHelmetThemeShifter::DisableHelmetCustomizator() { node().SetActive(false)
 
 void UIHelmetThemeShifter::ResetThemeSelection() {
     _cachedHelm = UIModelController::Instance()->currentHelmetShown();
-    MoveMarkerTo(0);
+    UpdateSelector(0);
     UpdateThemeButtonsState();
 }
 
@@ -76,12 +79,16 @@ void UIHelmetThemeShifter::SetThemeNotSeen(const Themes& themes) {
     for (int slot = 0; slot < std::ssize(themes); ++slot) SetThemeSeen(slot, false);
 }
 
-void UIHelmetThemeShifter::Pressed(int index) {
+void UIHelmetThemeShifter::ListenTo(ThemeButton& button) {
+    button.OnPress.Subscribe(this, &UIHelmetThemeShifter::ClickedTheme);
+}
+
+void UIHelmetThemeShifter::ClickedTheme(int index) {
     OnClickedTheme.Raise(index);
     SetCurrentThemeSeen(false);
     _cachedThemeIndex = index;
     SetCurrentThemeSeen(true);
-    MoveMarkerTo(index);
+    UpdateSelector(index);
 }
 
 void UIHelmetThemeShifter::SetCurrentThemeSeen(bool seen) {

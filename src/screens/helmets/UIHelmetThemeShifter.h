@@ -40,7 +40,9 @@ public:
     engine::Event<int> OnClickedTheme;
 
 private:
-    void Pressed(int index) override;
+    void ListenTo(ThemeButton& button) override;
+    void ClickedTheme(int index);
+    void UpdateSelector(int index) { MoveMarkerTo(index); }
     void SetCurrentThemeSeen(bool seen);
     void SetThemeSeen(int slot, bool seen);
 

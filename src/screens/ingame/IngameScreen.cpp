@@ -93,6 +93,7 @@ void IngameScreen::Show() {
     if (Game::Instance()->isPaused() && UIScreenController::Instance()->GameIsFocused()) {
         countingDown = true;
         countdownSeconds = kCountdownStart;
+        mTimeStart = Time::realNow();
     }
     if (!countingDown) {
         TasksManager::Instance().setInRun(true);
@@ -128,6 +129,7 @@ void IngameScreen::ThemeBtnClick() {
 }
 
 void IngameScreen::Enabled() {
+    mTimeStart = Time::realNow();
     bottonRight->SetActive(!PlayerInfo::Instance().tutorialCompleted());
     ShowHelmetStock();
 }
@@ -189,9 +191,20 @@ void IngameScreen::StepMultiplier() {
     multiplierLabel->color = Lerp(SCOREBOOSTER_WHITE, goal, lerpFactor);
 }
 
+/// The real time since the last call, in whole milliseconds; the rest is carried over.
+double IngameScreen::UpdateRealTimeDelta() {
+    constexpr double kMillisecond = 0.001;
+    mActual += Time::realNow() - std::exchange(mTimeStart, Time::realNow());
+    const double step = RoundToInt(mActual / kMillisecond) * kMillisecond;
+    mActual -= step;
+    return step;
+}
+
 void IngameScreen::StepCountdown() {
-    if (!countingDown || IsCountdownHeld()) return;
-    countdownSeconds -= kCountdownRate * Time::realDelta();
+    if (!countingDown) return;
+    const double elapsed = UpdateRealTimeDelta();  // Read even while held, so that the wait is not counted afterwards.
+    if (IsCountdownHeld()) return;
+    countdownSeconds -= kCountdownRate * elapsed;
     if (countdownSeconds < 0) {
         ClearCountdown();
         Game::Instance()->TriggerPause(false);
@@ -200,12 +213,15 @@ void IngameScreen::StepCountdown() {
     }
     countdownStartingLabel->setText(Strings::Get(LanguageKey::INGAME_UI_COUNTDOWN_STARTING));
     countdownLabel->setText(std::to_string(CeilToInt(countdownSeconds)));
+    for (const Ref<Label>& label : {countdownStartingLabel, countdownLabel}) label->SetEnabled(true);
     const double shareOfDigit = 1 - std::fmod(countdownSeconds, 1);
     countdownLabel->node().setLocalScale(countdownLabelScale * (1 + kCountdownGrowth * shareOfDigit));
 }
 
 void IngameScreen::ClearCountdown() {
     countingDown = false;
-    countdownStartingLabel->setText("");
-    countdownLabel->setText("");
+    for (const Ref<Label>& label : {countdownStartingLabel, countdownLabel}) {
+        label->setText("");
+        label->SetEnabled(false);
+    }
 }

@@ -48,6 +48,7 @@ private:
     void ShowMultiplier(int multiplier);
     void StepMultiplier();
 
+    double UpdateRealTimeDelta();
     void StepCountdown();
     void ClearCountdown();
 
@@ -76,4 +77,7 @@ private:
     bool countingDown = false;
     double countdownSeconds = 0;
     engine::Vec3 countdownLabelScale = engine::kOne;
+    /// When real time was last read, and what of it has yet to be handed out.
+    double mTimeStart = 0;
+    double mActual = 0;
 };

@@ -48,6 +48,7 @@ void UIPowerupHandler::Step() {
 
 void UIPowerupHandler::AddSlot() {
     Node& slot = Scene::AddChild(node(), *slotTemplate);
+    slot.setLocalPosition(_offScreenPosition);
     const bool onTheRight = IsInRightColumn(static_cast<int>(slots.size()));
     Anchor& corner = *slot.GetOrAdd<Anchor>();
     corner.side = onTheRight ? Pivot::BottomRight : Pivot::BottomLeft;

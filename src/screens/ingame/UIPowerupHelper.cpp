@@ -41,7 +41,11 @@ void UIPowerupHelper::Describe(Type<UIPowerupHelper>& type) {
 void UIPowerupHelper::SetPowerupSlot(const ActiveProp& powerup) {
     if (powerup.type != shownType) ChangeTo(powerup.type);
     const double duration = PlayerInfo::Instance().GetPowerupDuration(powerup.type);
-    slider->setValue(duration > 0 ? powerup.timeLeft / duration : 0);
+    if (sliderSteps == 0) {
+        MeasureBar();
+    } else {
+        slider->setValue(duration > 0 ? powerup.timeLeft / duration : 0);
+    }
     if (powerup.type == PropType::doubleMultiplier) FadingToWhiteToGreenToDarkGreen();
 
     const bool coolingDown = powerup.timeLeft < 0;
@@ -60,6 +64,8 @@ double UIPowerupHelper::getSliderHeight() const { return iconBG->height() * 2; }
 int UIPowerupHelper::getSliderWidth() const { return sliderBG->width() + iconBG->width() - kIconOverlap; }
 
 void UIPowerupHelper::Created() { ingameScreen = node().GetInParents<IngameScreen>(); }
+
+void UIPowerupHelper::MeasureBar() { sliderSteps = slider->foreground->width(); }
 
 void UIPowerupHelper::ChangeTo(PropType type) {
     HidePowerupSlot();

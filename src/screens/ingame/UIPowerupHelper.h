@@ -28,8 +28,10 @@ public:
 
 private:
     void Created() override;
+    void Enabled() override { MeasureBar(); }
     void Disabled() override { ReturnToNormal(); }
 
+    void MeasureBar();
     void ChangeTo(PropType type);
     void FadingToWhiteToGreenToDarkGreen();
     void ReturnToNormal();
@@ -42,6 +44,8 @@ private:
 
     engine::Ref<IngameScreen> ingameScreen;
     PropType shownType = PropType::_notset;
+    /// The bar's width; it shows nothing until it has one.
+    int sliderSteps = 0;
 
     /// The flicker has two halves of two phases each: green and dark green, then (`inverse`) green and white.
     bool inverse = false;

@@ -18,14 +18,14 @@ void ThemeButton::SetColors(Color bgColor, Color iconColor, int index) {
 }
 
 void ThemeRow::Created() {
-    ListenTo(*plainButton);
-    _customButtons = {ListenTo(*firstThemeButton)};
+    ListenTo(*plainButton->Get<ThemeButton>());
+    AddThemeButton(*firstThemeButton);
     MoveMarkerTo(0);
 }
 
-void ThemeRow::StartRow() {
+void ThemeRow::StartRow(Color fill, Color icon) {
     HideThemeButtons();
-    plainButton->Get<ThemeButton>()->SetColors(kPlainFill, kPlainIcon, 0);
+    plainButton->Get<ThemeButton>()->SetColors(fill, icon, 0);
 }
 
 ThemeButton& ThemeRow::ShowButton(int place, std::string_view suffix) {
@@ -34,7 +34,7 @@ ThemeButton& ThemeRow::ShowButton(int place, std::string_view suffix) {
         Node& copy = Scene::AddChild(node(), *firstThemeButton);
         copy.setLocalPosition(firstThemeButton->localPosition() + pitch * static_cast<double>(place));
         copy.setName(fmt::format("{}{}", place + 1, suffix));
-        _customButtons.push_back(ListenTo(copy));
+        AddThemeButton(copy);
     }
     ThemeButton& button = *_customButtons.at(place);
     button.node().SetActive(true);
@@ -54,10 +54,9 @@ void ThemeRow::HideThemeButtons() {
     }
 }
 
-Ref<ThemeButton> ThemeRow::ListenTo(const Node& button) {
-    const Ref<ThemeButton> themeButton = button.Get<ThemeButton>();
-    themeButton->OnPress.Subscribe(this, &ThemeRow::Pressed);
-    return themeButton;
+void ThemeRow::AddThemeButton(const Node& button) {
+    _customButtons.push_back(button.Get<ThemeButton>());
+    ListenTo(*_customButtons.back());
 }
 
 Ref<Node> ThemeRow::ButtonFor(int index) const {

@@ -22,6 +22,15 @@ public:
     int ThemeIndex() const { return _index; }
     void ButtonPressed() { OnPress.Raise(_index); }
 
+    template <class Owner, class Method>
+    void AddOnPressListener(Owner* owner, Method method) {
+        OnPress.Subscribe(owner, method);
+    }
+    template <class Owner, class Method>
+    void RemoveOnPressListener(Owner* owner, Method method) {
+        OnPress.Unsubscribe(owner, method);
+    }
+
     engine::Event<int> OnPress;
 
 protected:
@@ -36,9 +45,6 @@ private:
 /// ones are copies of the second, made when needed and spaced alike.
 class ThemeRow : public engine::Component {
 public:
-    static constexpr engine::Color kPlainFill = engine::Color::FromBytes(54, 137, 190, 255);
-    static constexpr engine::Color kPlainIcon = engine::Color::FromBytes(14, 54, 80, 255);
-
     /// The places in `themes` in the order of a member; equals keep their order.
     template <class Theme, class Rank>
     static std::vector<int> SortThemes(const std::vector<Theme>& themes, Rank Theme::*rank) {
@@ -50,10 +56,10 @@ public:
 
 protected:
     void Created() override;
-    virtual void Pressed(int index) = 0;
+    virtual void ListenTo(ThemeButton& button) = 0;
 
-    /// Leaves only the plain look's button.
-    void StartRow();
+    /// Leaves only the plain look's button, in these colours.
+    void StartRow(engine::Color fill, engine::Color icon);
     /// The theme button at that place, which is at most one beyond those there are. A new one is named by its number
     /// and `suffix`.
     ThemeButton& ShowButton(int place, std::string_view suffix);
@@ -68,6 +74,6 @@ protected:
 private:
     void Disabled() override { HideThemeButtons(); }
     void HideThemeButtons();
-    engine::Ref<ThemeButton> ListenTo(const engine::Node& button);
+    void AddThemeButton(const engine::Node& button);
     engine::Ref<engine::Node> ButtonFor(int index) const;
 };

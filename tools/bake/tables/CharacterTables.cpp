@@ -69,8 +69,9 @@ void CheckSpecialCharacters(const Yaml& file) {
     if (table.At(CharacterType::clown).unlockType != UnlockType::free) file["clown"].Fail("a new player's is free");
     const Characters::Model& lee = table.At(CharacterType::lee);
     const Characters::Model& credited = table.At(CharacterType::turtlefok);
-    if (lee.unlockType != UnlockType::symbols || lee.Price != credited.Price || lee.name != credited.name) {
-        file["lee"].Fail("lee shares the symbols of turtlefok, and has to bear that name and ask for as many");
+    if (lee.unlockType != UnlockType::symbols || lee.Price != credited.Price || lee.name != credited.name ||
+        lee.symbolName != credited.symbolName) {
+        file["lee"].Fail("lee shares the symbols of turtlefok, and needs the same name, symbol name and price");
     }
 }
 
