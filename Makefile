@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/leaks.supp:print_suppressions=0
 SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
-.PHONY: all play gallery test bench fuzz format format-check clean packages configured
+.PHONY: all play gallery test soak bench fuzz format format-check clean packages configured
 
 all: configured
 	cmake --build $(BUILD) --target switchyard switchyard-drive assets
@@ -19,6 +19,17 @@ test: configured
 bench: configured
 	cmake --build $(BUILD) --target switchyard-bench assets
 	$(BUILD)/switchyard-bench
+
+# Random play from a new and a rich profile for each seed, under the sanitizers; then an hour's watch for leaks.
+SOAK_SEEDS ?= 200
+SOAK_FRAMES ?= 20000
+soak:
+	for preset in sanitize release; do \
+	    $(MAKE) configured PRESET=$$preset && cmake --build build/$$preset --target switchyard-tests assets || exit; \
+	done
+	seq $(SOAK_SEEDS) | xargs -P $$(nproc) -I{} env MONKEY_SEED={} MONKEY_FRAMES=$(SOAK_FRAMES) \
+	    build/sanitize/switchyard-tests --gtest_brief=1 --gtest_filter='*/MonkeyTest.*'
+	build/release/switchyard-tests --gtest_also_run_disabled_tests --gtest_filter='SoakTest.*'
 
 # Pictures of the cast and of every screen, place, power-up and mishap, and those of the README.
 gallery: configured

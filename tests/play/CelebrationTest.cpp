@@ -196,6 +196,21 @@ TEST_F(CelebrationTest, TheBackKeyOpensHurriesAndDismissesAndTheTimeScaleComesBa
     EXPECT_EQ(scaleAtClosing, 0.5);
 }
 
+TEST_F(CelebrationTest, ItOutwaitsAPopupThatCoversIt) {
+    Celebrate("CharacterUnlock character 1 darcy");
+    AwaitContinue();
+    Do("open RatingPopup");
+    Do("step 30");
+    Do("touch down 270 480");
+    Do("touch up 270 480");
+    EXPECT_EQ(State()["popups"], Json({"RatingPopup", "CelebrationPopup"}));
+
+    Do("tap Close");
+    Do("step 30");
+    if (IsCelebrating()) Dismiss();
+    EXPECT_THAT(State()["popups"], IsEmpty());
+}
+
 TEST_F(CelebrationTest, WithNothingToShowItClosesAndTheNextPopupStillOpens) {
     UIScreenController::Instance()->QueueChest();
     EXPECT_FALSE(IsCelebrating());

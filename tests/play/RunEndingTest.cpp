@@ -160,4 +160,18 @@ TEST_F(RunEndingTest, AWorseRunLeavesTheBestAndTheGiftSharesTheMenusClock) {
     EXPECT_EQ(TopScreen(), "FrontUI");
 }
 
+TEST_F(RunEndingTest, AnyWayFromAGameOverToTheFrontMenuLeavesTheRun) {
+    const Names kWays[] = {{"Upgrades", "Store", "Home"}, {"Upgrades", "Store", "Runners", "Back"}};
+    for (const Names& way : kWays) {
+        for (const char* button : {"Runners", "Gift", "GiftPanel/Frame/Play"}) Tap(button);
+        Until([] { return game().IsInRunningMode(); });
+        EndRun();
+        for (const std::string& button : way) Press(button);
+        Settle();
+        EXPECT_EQ(Screens(), Names{"FrontUI"});
+        EXPECT_TRUE(game().IsInTopMenu.Value());
+        EXPECT_EQ(player().currentCharacter(), Characters::CharacterType::clown);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Survey.h"
+#include "ui/navigator/ScreenNames.h"
 #include "ui/navigator/UIScreenController.h"
 
 namespace drive {
@@ -29,6 +30,7 @@ public:
 
 private:
     static constexpr double kHasteChance = 0.3;
+    static constexpr double kAbsorbedChance = 0.85;
     static constexpr int kLongestPause = 40;
     static constexpr int kLongestGesture = 12;
 
@@ -42,6 +44,9 @@ private:
                                             {4, &Monkey::PressKey},   {2, &Monkey::LookAway}};
         const Ref<UIScreenController> navigator = UIScreenController::Instance();
         if (navigator && navigator->IsPopupAlreadyQueued(kExitPopup)) return TapButton();
+        // Pause is often a run's only button, and no run would outlast its intro.
+        const bool inRun = navigator && navigator->GetTopScreenName() == screen_names::kIngame;
+        if (inRun && navigator->popupQueue().empty() && random.Value() < kAbsorbedChance) return Drag();
         int roll = random.Range(0, 100);
         for (const Habit& habit : kHabits) {
             if ((roll -= habit.weight) < 0) return (this->*habit.act)();

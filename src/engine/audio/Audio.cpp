@@ -58,6 +58,8 @@ Wave Audio::FinishRecording() {
 
 void Audio::Add(std::shared_ptr<Voice> voice) { state().voices.push_back(std::move(voice)); }
 
+int Audio::CountVoices() { return static_cast<int>(state().voices.size()); }
+
 void Audio::Step(double realSeconds) {
     std::vector<std::shared_ptr<Voice>>& voices = state().voices;
     std::erase_if(voices, [](const std::shared_ptr<Voice>& voice) { return !voice->sounding(); });

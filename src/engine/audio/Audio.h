@@ -21,6 +21,7 @@ public:
     static Wave FinishRecording();
 
     static void Add(std::shared_ptr<Voice> voice);
+    static int CountVoices();
     static void Step(double realSeconds);
     /// Takes the place of `Step` while the game is suspended: all falls silent and keeps its position.
     static void Hold(double realSeconds);

@@ -17,6 +17,7 @@
 #include "screens/celebration/CelebrationMotions.h"
 #include "screens/celebration/CelebrationPopup.h"
 #include "screens/celebration/CelebrationPopupLabelTemplate.h"
+#include "ui/navigator/ScreenNames.h"
 #include "ui/navigator/UIScreenController.h"
 
 using namespace engine;
@@ -53,6 +54,9 @@ constexpr double kLongestCountSeconds = 4;
 constexpr double kCoinsOfLongestCount = 100'000;
 
 bool IsUnlock(Origin origin) { return origin == Origin::CharacterUnlock || origin == Origin::HelmetUnlock; }
+
+/// A touch then belongs to the popup in front, which is also the one that closing would remove.
+bool IsCovered() { return UIScreenController::Instance()->GetCurrentPopupName() != screen_names::kCelebration; }
 
 const Growth& GrowthOf(const CelebrationReward& reward) {
     return CelebrationPopup::isJackpot(reward) ? kJackpotGrowth : kRewardGrowth;
@@ -229,7 +233,7 @@ Routine CelebrationPopup::WaitForDismissal() {
     _maySetTimeScale = false;
     Time::setScale(1);
     isWaitingForInput = true;
-    while (!skipWaitBackButtonPressed && !Input::PointerReleased()) co_await NextFrame{};
+    while (IsCovered() || !(skipWaitBackButtonPressed || Input::PointerReleased())) co_await NextFrame{};
 }
 
 void CelebrationPopup::ClearReward() {

@@ -256,6 +256,8 @@ void CharacterScreen::CloseBtnOnClick() {
 
 void CharacterScreen::GetBtnOnClick() {
     CloseBtnOnClick();
+    // A trial may lie paused beneath this screen, and its character is not the one to come back to.
+    UIScreenController::EndCharacterTrial();
     PlayerInfo& player = PlayerInfo::Instance();
     Game::IsTestChar = true;
     Game::preCharacter = static_cast<int>(player.currentCharacter());

@@ -144,6 +144,8 @@ void UIScreenController::ActivateScreen(std::string name) {
 
 void UIScreenController::CutStackBackTo(const std::string& name) {
     const std::vector<std::string> above(std::ranges::find(stack, name) + 1, stack.end());
+    // The shops can be opened over a run, and lead from there to the screens beneath it.
+    if (std::ranges::count(above, kIngame) > 0) LeaveRun();
     for (const std::string& screen : above) Tell(screen, &UIBaseScreen::Hide);
     for (const std::string& screen : above) std::erase(stack, screen);
 }

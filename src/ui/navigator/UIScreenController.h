@@ -150,6 +150,8 @@ private:
 
     engine::Routine ShowMainMenuWhenLoaded();
     void Celebrate(const CelebrationReward& reward);
+    /// Puts the world back as the menus have it.
+    static void LeaveRun();
     void NoteAbsence(bool away);
     bool IsLiveRunOnScreen() const;
     void PauseLiveRun();

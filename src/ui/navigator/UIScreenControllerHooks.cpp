@@ -125,13 +125,18 @@ void UIScreenController::GameOverTriggered() {
 }
 
 void UIScreenController::GoToMainMenuFromGame(Ref<Node> /*sender*/) {
-    if (const Ref<Game> game = Game::Instance()) {
-        EndCharacterTrial();
-        TasksManager::Instance().setInRun(false);
-        game->StartTopMenu();
-        game->TriggerPause(false);
-    }
+    // Otherwise cutting the stack back does it.
+    if (std::ranges::count(stack, kIngame) == 0) LeaveRun();
     ActivateScreen(kFront);
+}
+
+void UIScreenController::LeaveRun() {
+    const Ref<Game> game = Game::Instance();
+    if (!game) return;
+    EndCharacterTrial();
+    TasksManager::Instance().setInRun(false);
+    game->StartTopMenu();
+    game->TriggerPause(false);
 }
 
 void UIScreenController::EndCharacterTrial() {
