@@ -161,14 +161,19 @@ TEST_F(RunEndingTest, AWorseRunLeavesTheBestAndTheGiftSharesTheMenusClock) {
 }
 
 TEST_F(RunEndingTest, AnyWayFromAGameOverToTheFrontMenuLeavesTheRun) {
-    const Names kWays[] = {{"Upgrades", "Store", "Home"}, {"Upgrades", "Store", "Runners", "Back"}};
+    player().setHasShownTask1Popup(true);
+    player().setHasShownPlayerMenuPopup(true);
+    player().setHasShowDailyLandingPopup(true);
+    const Names kWays[] = {{"Home"}, {"Runners", "Back"}};
     for (const Names& way : kWays) {
         for (const char* button : {"Runners", "Gift", "GiftPanel/Frame/Play"}) Tap(button);
         Until([] { return game().IsInRunningMode(); });
         EndRun();
+        Do("open CoinsUI_shop");
         for (const std::string& button : way) Press(button);
         Settle();
         EXPECT_EQ(Screens(), Names{"FrontUI"});
+        EXPECT_THAT(Popups(), IsEmpty());
         EXPECT_TRUE(game().IsInTopMenu.Value());
         EXPECT_EQ(player().currentCharacter(), Characters::CharacterType::clown);
     }
