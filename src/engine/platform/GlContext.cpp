@@ -55,10 +55,8 @@ GlContext::GlContext(const Shown* shown) {
     if (!context) throw Error("There is no OpenGL ES 3.0 context: {}", SDL_GetError());
 }
 
-GlContext::~GlContext() {
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(systemWindow);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+// The window goes with the process. Destroying it would unload the graphics driver, whose own allocations would then
+// look like our leaks.
+GlContext::~GlContext() { SDL_GL_DeleteContext(context); }
 
 }  // namespace engine
