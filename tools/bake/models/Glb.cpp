@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <map>
 #include <sstream>
 
 namespace bake {
@@ -31,6 +32,7 @@ constexpr int kComponentType = std::is_same_v<Number, float> ? TINYGLTF_COMPONEN
 /// A glTF document with one buffer and one scene.
 struct Document {
     tinygltf::Model gltf;
+    std::map<std::pair<int, Floats>, int> sharedKeys;
 
     Document() {
         gltf.asset.version = "2.0";
@@ -57,6 +59,13 @@ struct Document {
         accessor.type = type;
         accessor.count = numbers.size() / tinygltf::GetNumComponentsInType(type);
         return gltf.accessors.size() - 1;
+    }
+
+    /// Most of a rig's channels hold the same resting values, so those are stored once.
+    int StoreKeys(const Floats& values, int type) {
+        const auto [entry, isNew] = sharedKeys.try_emplace({type, values});
+        if (isNew) entry->second = Store(values, type, kNoTarget);
+        return entry->second;
     }
 
     /// Positions and times must state their range.
@@ -200,7 +209,7 @@ std::string ToGlb(const Clip& clip) {
         if (isConstant) values.resize(2 * width);
         tinygltf::AnimationSampler& sampler = animation.samplers.emplace_back();
         sampler.input = isConstant ? bothEnds : allTimes;
-        sampler.output = document.Store(values, type, kNoTarget);
+        sampler.output = document.StoreKeys(values, type);
         tinygltf::AnimationChannel& channel = animation.channels.emplace_back();
         channel.sampler = animation.samplers.size() - 1;
         channel.target_node = node;
