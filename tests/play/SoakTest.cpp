@@ -6,6 +6,11 @@
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "support/MenuTest.h"
@@ -36,18 +41,23 @@ class SoakTest : public MenuTest {
 protected:
     void Start(int seed, Profile profile) {
         Launch({.seed = static_cast<std::uint64_t>(seed)});
+        luck = RandomGenerator{static_cast<std::uint64_t>(seed)};
         if (profile == Profile::Rich) Enrich();
         Do("until FrontUI");
     }
 
-    /// The monkey dies young, so now and then the bot carries its run further.
+    /// The monkey, with now and then what it would seldom come to by itself: a long run, a pickup, another day.
     void Romp(int frames) {
-        constexpr int kTurnFrames = 100;
-        constexpr int kTurnsPerBotTurn = 4;
+        constexpr const char* kPickups[] = {"flypack", "springJump", "supershoes", "coinmagnet", "doubleMultiplier",
+                                            "chest",   "superchest", "gem",        "helmet"};
         const auto end = Time::frame() + frames;
-        for (int turn = 1; Time::frame() < end && !HasFailure(); ++turn) {
-            const bool botPlays = turn % kTurnsPerBotTurn == 0 && IsRunLive();
-            Do(botPlays ? "autoplay 600" : fmt::format("monkey {}", kTurnFrames));
+        while (Time::frame() < end && !HasFailure()) {
+            if (!game().IsInGame.Value() && OneIn(15)) TapIntoNewRun();
+            if (IsRunLive() && OneIn(12)) Do("autoplay 600");
+            if (IsRunLive() && OneIn(12)) game().Die();
+            if (IsRunLive() && OneIn(5)) Do(fmt::format("give {}", kPickups[luck.Range(0, int{std::size(kPickups)})]));
+            if (OneIn(50)) Do("clock 80000");
+            Do("monkey 100");
             ExpectSanity();
         }
     }
@@ -83,6 +93,8 @@ protected:
 private:
     static UIScreenController& navigator() { return *UIScreenController::Instance(); }
 
+    bool OneIn(int times) { return luck.Range(0, times) == 0; }
+
     static void Enrich() {
         player().setTutorialCompleted(true);
         player().setAmountOfCoins(1'000'000);
@@ -108,6 +120,8 @@ private:
         }
         return "";
     }
+
+    RandomGenerator luck{0};
 };
 
 class MonkeyTest : public SoakTest, public testing::WithParamInterface<std::tuple<Profile, int>> {};
@@ -174,9 +188,24 @@ struct Usage {
     int glObjects = 0;
 };
 
-// Screens, models and pools are made on first use, so it is the last quarter that must match the one before.
+/// A model is uploaded when it is first seen, and an hour is too short to come across them all.
+void ShowEveryModel() {
+    Node& stand = Scene::Create("Stand", Camera::Main()->node());
+    stand.setLocalPosition({0, 0, 30});
+    const Ref<MeshRenderer> renderer = stand.Add<MeshRenderer>();
+    for (const auto& file : std::filesystem::directory_iterator(Folders::assets() + "/models")) {
+        if (file.path().extension() != ".glb") continue;
+        renderer->mesh = Mesh::Load(file.path().stem().string());
+        Screen::Draw();
+        Screen::Finish();
+    }
+    stand.Destroy();
+}
+
+// Screens and pools are made on first use, so it is the last quarter that must match the one before.
 TEST_F(SoakTest, DISABLED_AnHourOfPlayLeavesUsageFlat) {
     Start(1, Profile::Rich);
+    ShowEveryModel();
     Usage quarters[4];
     for (Usage& usage : quarters) {
         const auto end = Time::frame() + 15 * kFramesPerMinute;
