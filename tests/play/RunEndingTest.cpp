@@ -160,6 +160,18 @@ TEST_F(RunEndingTest, AWorseRunLeavesTheBestAndTheGiftSharesTheMenusClock) {
     EXPECT_EQ(TopScreen(), "FrontUI");
 }
 
+TEST_F(RunEndingTest, NeitherTimeNorTheBackKeyEndsAnOfferThatIsCovered) {
+    Play();
+    Crash();
+    Do("key A");
+    Do("until GetFreeRewardPopup");
+    Wait(12);
+    Do("key Escape");
+    Settle();
+    EXPECT_THAT(Popups(), ElementsAre("GetFreeRewardPopup", "SaveMePopup", "EXITPopup"));
+    EXPECT_EQ(TopScreen(), "IngameUI");
+}
+
 TEST_F(RunEndingTest, AnyWayFromAGameOverToTheFrontMenuLeavesTheRun) {
     player().setHasShownTask1Popup(true);
     player().setHasShownPlayerMenuPopup(true);

@@ -13,6 +13,12 @@ namespace {
 using namespace engine;
 
 constexpr const char* kExitPopup = "EXITPopup";
+constexpr const char* kStayButton = "EXITPopup(Clone)/Frame/Close";
+
+bool IsAskedToQuit() {
+    const Ref<UIScreenController> navigator = UIScreenController::Instance();
+    return navigator && navigator->GetCurrentPopupName() == kExitPopup;
+}
 
 /// Uses the game at random for a number of frames, but never confirms an exit.
 class Monkey {
@@ -43,7 +49,8 @@ private:
                                             {33, &Monkey::Drag},      {6, &Monkey::DoubleTap},
                                             {4, &Monkey::PressKey},   {2, &Monkey::LookAway}};
         const Ref<UIScreenController> navigator = UIScreenController::Instance();
-        if (navigator && navigator->IsPopupAlreadyQueued(kExitPopup)) return TapButton();
+        declining = IsAskedToQuit();
+        if (declining) return TapButton();
         // Pause is often a run's only button, and no run would outlast its intro.
         const bool inRun = navigator && navigator->GetTopScreenName() == screen_names::kIngame;
         if (inRun && navigator->popupQueue().empty() && random.Value() < kAbsorbedChance) return Drag();
@@ -55,9 +62,8 @@ private:
 
     void TapButton() {
         std::vector<Ref<Node>> buttons = ReachableButtons();
-        std::erase_if(buttons, [](Ref<Node> button) {
-            return button->name() != "Close" && button->path().find(kExitPopup) != std::string::npos;
-        });
+        std::erase_if(buttons,
+                      [this](Ref<Node> button) { return declining && !button->path().ends_with(kStayButton); });
         if (buttons.empty()) return Wait(1);
         const Node& button = *buttons[random.Range(0, static_cast<int>(buttons.size()))];
         Tap(ScreenCenter(button).value_or(Vec2{0}));
@@ -68,8 +74,7 @@ private:
     void DoubleTap() {
         const Vec2 point = Anywhere();
         Tap(point);
-        const Ref<UIScreenController> navigator = UIScreenController::Instance();
-        if (navigator && navigator->popupQueue().empty()) Tap(point);
+        Tap(point);
     }
 
     void Drag() {
@@ -104,7 +109,8 @@ private:
     }
 
     void Touch(TouchPhase phase, Vec2 point) {
-        Input::QueueTouch(phase, point);
+        // The question may come up under a finger that was aimed at something else.
+        IsAskedToQuit() && !declining ? Input::CancelTouch() : Input::QueueTouch(phase, point);
         Wait(1);
     }
 
@@ -117,6 +123,7 @@ private:
     Driver& driver;
     int framesLeft;
     RandomGenerator random;
+    bool declining = false;
 };
 
 const Command kMonkey{"monkey", [](Driver& driver, Arguments& arguments, Json&) {

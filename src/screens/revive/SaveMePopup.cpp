@@ -10,6 +10,7 @@
 #include "screens/ingame/IngameScreen.h"
 #include "screens/revive/SaveMeCancelButton.h"
 #include "services/ads/admobdemo.h"
+#include "ui/navigator/UIScreenController.h"
 
 using namespace engine;
 
@@ -17,6 +18,9 @@ namespace {
 
 /// Seconds for which the offer outlasts its dial.
 constexpr double kGrace = 0.2;
+
+/// The offer waits while another popup is in front of it.
+bool IsCovered() { return UIScreenController::Instance()->GetCurrentPopupName() != "SaveMePopup"; }
 
 }  // namespace
 
@@ -67,9 +71,9 @@ void SaveMePopup::ArrangeOffers() {
 
 Routine SaveMePopup::RunClock() {
     timeLeft = kAnimationDuration;
-    while (timeLeft > -kGrace) {
+    while (timeLeft > -kGrace || IsCovered()) {
         saveMeAnimateClock->FillSpriteAmount(Clamp01(timeLeft / kAnimationDuration));
-        timeLeft -= Time::delta();
+        if (!IsCovered()) timeLeft -= Time::delta();
         co_await NextFrame{};
     }
     SaveMeCancelButton::CloseSaveMe();

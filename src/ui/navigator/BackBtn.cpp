@@ -6,6 +6,7 @@
 #include "screens/revive/SaveMeCancelButton.h"
 #include "ui/navigator/MessageCenter.h"
 #include "ui/navigator/ScreenNames.h"
+#include "ui/navigator/UIBaseScreen.h"
 #include "ui/navigator/UIScreenController.h"
 
 using namespace engine;
@@ -21,6 +22,16 @@ constexpr int kAfterTheRunController = 100;
 constexpr std::string_view kScreensOffTheFrontMenu[] = {
     "FriendsUI",    "AwardsScreen", "LeaderhelmUI", "CharacterScreen", "UpgradesUI_shop",
     "CoinsUI_shop", "GameoverUI",   "HelmScreen",   "EarnCoinsScreen", "TopRunUI"};
+
+/// Closing would take away the popup in front, and leave this one behind.
+bool IsOnCoveredPopup(const Node& node) {
+    const UIScreenController& navigator = *UIScreenController::Instance();
+    const std::vector<std::string>& popups = navigator.popupQueue();
+    return std::ranges::any_of(popups, [&](const std::string& name) {
+        const Ref<UIBaseScreen> popup = navigator.GetScreenFromCache(name);
+        return name != popups.front() && popup && popup == node.GetInParents<UIBaseScreen>();
+    });
+}
 
 void CloseNotEnoughCurrency() {
     UIScreenController::Instance()->ClosePopup();
@@ -40,6 +51,7 @@ void BackBtn::Describe(Type<BackBtn>& type) {
 
 void BackBtn::Send() {
     if (!activeAndEnabled() || UIScreenController::Instance()->GetCurrentPopupName() == kCelebration) return;
+    if (IsOnCoveredPopup(node())) return;
     switch (screenChangeType) {
         case ScreenChangeType::SaveMePopup: return SaveMeCancelButton::CloseSaveMe();
         case ScreenChangeType::NotEnoughCurrency: return CloseNotEnoughCurrency();
