@@ -99,6 +99,8 @@ struct Mixer::State {
         alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);  // The finest.
         alSourcef(channel.source, AL_SEC_OFFSET, static_cast<float>(voice->position));
         Update(channel);
+        // A loop begins in mid-wave, which would click: the next update ramps it up from silence.
+        if (voice->loop) alSourcef(channel.source, AL_GAIN, 0);
         alSourcePlay(channel.source);
     }
 

@@ -60,6 +60,8 @@ void main() {
     vec3 light = Light(n / max(length(n), 1e-20), offset.y + eyeHeight);
     shade = vec4(color.rgb * mix(vec3(1.0), light, color.a), 1.0);
     shade.rgb = mix(shade.rgb, vec3(dot(shade.rgb, vec3(0.2, 0.4, 0.1))), greyness);
+  #elif defined(OPAQUE)
+    shade = vec4(color.rgb, 1.0);  // A solid vertex's alpha says whether it glows, not what shows through.
   #elif defined(SILHOUETTE)
     shade = color;
   #else
