@@ -107,4 +107,13 @@ TEST_F(Ranking, TheWaitEndsByTimeOutByAPressOrByTheReply) {
     EXPECT_EQ(Table(), "Hrr");
 }
 
+TEST_F(Ranking, ALateReplyOrTimeOutSparesAnotherPopup) {
+    Do("open SecretPopup");
+    screen().CloseLoadingPopupAfter(0.2);
+    Settle();
+    screen().CloseLoadingPopupAfter(30);
+    screen().PullListListener(Rows(2));
+    EXPECT_EQ(Popups(), Names{"SecretPopup"});
+}
+
 }  // namespace

@@ -25,7 +25,7 @@ void RestorePurchaseHelper::Describe(Type<RestorePurchaseHelper>& type) {
 }
 
 void RestorePurchaseHelper::Created() {
-    NextFreeDTime = DateTime::Parse(Preferences::GetString(kNextFreeTimeKey)).value_or(DateTime{});
+    NextFreeDTime = DateTime::Parse(NextFreeTimeStr()).value_or(DateTime{});
     if (!FreeDelayTime) Log::Error("RestorePurchaseHelper on {} has no label", node().path());
 }
 
@@ -40,7 +40,7 @@ void RestorePurchaseHelper::OnClick() {
 
     QuorvSdk::Instance().ShowRewardAd("default", QuorvSdk::kRewardKeys);
     NextFreeDTime = Clock::Now() + TimeSpan::FromSeconds(kCoolDownSeconds);
-    Preferences::SetString(kNextFreeTimeKey, NextFreeDTime.ToString());
+    SetNextFreeTimeStr(NextFreeDTime.ToString());
 }
 
 bool RestorePurchaseHelper::IsCoolingDownOver() const { return Clock::Now() > NextFreeDTime; }
@@ -48,4 +48,10 @@ bool RestorePurchaseHelper::IsCoolingDownOver() const { return Clock::Now() > Ne
 std::string RestorePurchaseHelper::GetCoolingDownTime() const {
     const TimeSpan left = NextFreeDTime - Clock::Now();
     return fmt::format("{:02}:{:02}", left.minutes(), left.seconds());
+}
+
+std::string RestorePurchaseHelper::NextFreeTimeStr() { return Preferences::GetString(kNextFreeTimeKey); }
+
+void RestorePurchaseHelper::SetNextFreeTimeStr(const std::string& text) {
+    Preferences::SetString(kNextFreeTimeKey, text);
 }

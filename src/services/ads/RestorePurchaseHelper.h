@@ -19,6 +19,9 @@ public:
     bool IsCoolingDownOver() const;
     /// Minutes and seconds, as "02:59".
     std::string GetCoolingDownTime() const;
+    /// When the cool-down ends, as it is stored; empty before the first press.
+    static std::string NextFreeTimeStr();
+    static void SetNextFreeTimeStr(const std::string& text);
     /// The button has one job, so it keeps no callback.
     void setOnClickDelegate(const std::function<void()>& /*callback*/) {}
 

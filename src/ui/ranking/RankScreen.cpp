@@ -19,6 +19,12 @@ constexpr std::string_view kTimeOut = "CloseLoadingPopup";
 constexpr int kStatusNoData = 1;
 constexpr const char* kDataError = "Data Error.";
 
+/// The player may have stopped waiting, and opened another popup since.
+void EndWait() {
+    UIScreenController& navigator = *UIScreenController::Instance();
+    if (navigator.GetCurrentPopupName() == "RankLoadingPopup") navigator.ClosePopup();
+}
+
 }  // namespace
 
 void RankScreen::Describe(engine::Type<RankScreen>& type) {
@@ -57,7 +63,7 @@ void RankScreen::ToggleGroupChange() {
 void RankScreen::PullListListener(const std::string& data) {
     if (IsCallPending(kTimeOut)) {
         CancelCall(kTimeOut);
-        UIScreenController::Instance()->ClosePopup();
+        EndWait();
     }
     if (data.empty()) return Report(PullListResult::NetError, "Net Error");
     const Json reply = ParseJson(data).value_or(Json{});
@@ -70,7 +76,7 @@ void RankScreen::CloseLoadingPopupAfter(double seconds) {
 }
 
 void RankScreen::CloseLoadingPopup() {
-    if (result != PullListResult::Success) UIScreenController::Instance()->ClosePopup();
+    if (result != PullListResult::Success) EndWait();
 }
 
 void RankScreen::TakeRefusal(const Json& reply) {

@@ -99,5 +99,6 @@ void UIWidgetResizer::Describe(Type<UIWidgetResizer>& type) {
 
 void UIWidgetResizer::Enabled() {
     const Ref<Root> root = NavigatorRoot() ? NavigatorRoot() : node().GetInParents<Root>();
+    if (!root) return Log::Error("UIWidgetResizer on {} finds no UI root", node().name());
     anchorBackground->setHeight(root->manualHeight - kPixelsOutsideTheBackground);
 }
