@@ -18,10 +18,13 @@ protected:
 TEST_F(Banners, TheyTakeTurnsEvenInAPauseAndNoKindBlocksTheQueue) {
     engine::Time::setScale(0);
     Queue().OnLetterPickedUp();
-    const std::pair<UISliderInController::SlideIn, std::string> banners[] = {
-        {{Task, "One"}, "One"},         {{Task, "Two"}, "Two"},   {{Unlock, "Three"}, "Three"},
-        {{ErrorMessage, "No"}, "No"},   {{OfferWall, "40"}, "40"}, {{Brag}, "Tell your friends"},
-        {{BundlesPack, "pack3"}, "Trunk Bundle"}};
+    const std::pair<UISliderInController::SlideIn, std::string> banners[] = {{{Task, "One"}, "One"},
+                                                                             {{Task, "Two"}, "Two"},
+                                                                             {{Unlock, "Three"}, "Three"},
+                                                                             {{ErrorMessage, "No"}, "No"},
+                                                                             {{OfferWall, "40"}, "40"},
+                                                                             {{Brag}, "Tell your friends"},
+                                                                             {{BundlesPack, "pack3"}, "Trunk Bundle"}};
     for (const auto& [banner, text] : banners) {
         Queue().QueueSlideIn(banner);
         Queue().QueueSlideIn({ItemHunt});

@@ -31,16 +31,21 @@ TEST_F(FrontMenu, OneTapTakesANewPlayerIntoTheTutorial) {
 
 TEST_F(FrontMenu, EveryMenuIsOneTapAwayAndHasAWayBack) {
     OpenMenu();
-    const std::string screens[][3] = {{"Runners", "CharacterScreen", "Back"}, {"Helmets", "HelmScreen", "Back"},
-        {"Upgrades", "UpgradesUI_shop", "Back"}, {"Store", "CoinsUI_shop", "Home"}, {"Ranking", "RankScreen", "Home"}};
+    const std::string screens[][3] = {{"Runners", "CharacterScreen", "Back"},
+                                      {"Helmets", "HelmScreen", "Back"},
+                                      {"Upgrades", "UpgradesUI_shop", "Back"},
+                                      {"Store", "CoinsUI_shop", "Home"},
+                                      {"Ranking", "RankScreen", "Home"}};
     for (const auto& [button, screen, wayBack] : screens) {
         Tap("Flyer/" + button);
         EXPECT_EQ(Screens().back(), screen);
         Tap(wayBack);
         ASSERT_EQ(Screens(), Names{"FrontUI"});
     }
-    for (const auto& [button, popup] : {std::pair{"Tasks", "Task_popup"}, {"Daily", "DailyChallengePopup"},
-                                        {"Rewards", "DailyRewardsPopup"}, {"HelmetStock", "HelmetPopup"},
+    for (const auto& [button, popup] : {std::pair{"Tasks", "Task_popup"},
+                                        {"Daily", "DailyChallengePopup"},
+                                        {"Rewards", "DailyRewardsPopup"},
+                                        {"HelmetStock", "HelmetPopup"},
                                         {"Settings", "SettingsPopup"}}) {
         Tap(button);
         EXPECT_EQ(Popups(), Names{popup});

@@ -134,7 +134,8 @@ TEST_F(RunningTest, ATripThatFallsShortEndsTheRunRatherThanHoldingIt) {
             Do("swipe up");
             Wait(0.2);
             trips += runner().IsStumbling() && !game().isDead;
-            Until([&] { return game().isDead || helmet().isInCooldown || position().z > hurdle.position().z + 20; }, 1.5);
+            Until([&] { return game().isDead || helmet().isInCooldown || position().z > hurdle.position().z + 20; },
+                  1.5);
             hurdle.Destroy();
             QuitToMenu();
         }

@@ -26,7 +26,9 @@ protected:
     void TearDown() override { EXPECT_THAT(errors, IsEmpty()); }
 
     static UIModelController& stage() { return *UIModelController::Instance(); }
-    static const std::string& MeshOf(const Node& model) { return model.Get<CharacterModel>()->currentRender->mesh->name; }
+    static const std::string& MeshOf(const Node& model) {
+        return model.Get<CharacterModel>()->currentRender->mesh->name;
+    }
 };
 
 TEST_F(StageTest, TheMenuModelIsDressedAnewAndOutlastsCelebrations) {
@@ -46,7 +48,8 @@ TEST_F(StageTest, TheMenuModelIsDressedAnewAndOutlastsCelebrations) {
 }
 
 TEST_F(StageTest, AnUnlockedHelmetIsShownInThreePosesInTurn) {
-    const Ref<Node> model = stage().ActivateCelebrationHelmWithStripes(Helmets::HelmType::rome, Screen::CelebrationHelmUnlock);
+    const Ref<Node> model =
+        stage().ActivateCelebrationHelmWithStripes(Helmets::HelmType::rome, Screen::CelebrationHelmUnlock);
     EXPECT_EQ(model->Get<CharacterModel>()->currentHelmet->Get<MeshRenderer>()->mesh->name, "helm_rome");
     for (const double depth : {-30, -170, -100, -30}) {
         EXPECT_EQ(model->localPosition().z, depth);

@@ -45,10 +45,14 @@ void DoubleTap(Driver& driver, Arguments&, Json&) {
 
 /// The class of the pickup that holds each kind.
 constexpr std::pair<PropType, std::string_view> kPickups[] = {
-    {PropType::flypack, "FlypackPickup"},       {PropType::springJump, "SpringJumpPickup"},
-    {PropType::supershoes, "SuperShoesPickup"}, {PropType::coinmagnet, "CoinMagnetPickup"},
-    {PropType::chest, "ChestPickup"},           {PropType::doubleMultiplier, "DoubleScoreMultiplierPickup"},
-    {PropType::superchest, "PickupSuperChest"}, {PropType::letters, "DailyLetterPickup"},
+    {PropType::flypack, "FlypackPickup"},
+    {PropType::springJump, "SpringJumpPickup"},
+    {PropType::supershoes, "SuperShoesPickup"},
+    {PropType::coinmagnet, "CoinMagnetPickup"},
+    {PropType::chest, "ChestPickup"},
+    {PropType::doubleMultiplier, "DoubleScoreMultiplierPickup"},
+    {PropType::superchest, "PickupSuperChest"},
+    {PropType::letters, "DailyLetterPickup"},
     {PropType::gem, "GemPickup"},
 };
 

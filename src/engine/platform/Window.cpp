@@ -18,18 +18,12 @@ namespace {
 constexpr std::int64_t kMouse = -1;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_ESCAPE, Key::Escape},
-    {SDLK_AC_BACK, Key::Escape},
-    {SDLK_HOME, Key::Home},
-    {SDLK_a, Key::A},
-    {SDLK_m, Key::M},
-    {SDLK_s, Key::S},
-    {SDLK_x, Key::X},
-    {SDLK_F8, Key::F8},
-    {SDLK_F9, Key::F9},
-    {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+    {SDLK_HOME, Key::Home},     {SDLK_a, Key::A},
+    {SDLK_m, Key::M},           {SDLK_s, Key::S},
+    {SDLK_x, Key::X},           {SDLK_F8, Key::F8},
+    {SDLK_F9, Key::F9},         {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
 };
 
 constexpr std::pair<SDL_Keycode, Vec2> kArrows[] = {

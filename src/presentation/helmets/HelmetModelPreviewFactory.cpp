@@ -97,8 +97,11 @@ Ref<Node> HelmetModelPreviewFactory::GetHelmetModelForScroll(const std::string& 
     Node& pivot = Scene::Create("Pivot", holder);
     Node& stand = Scene::Create("Stand", pivot);  // The model's own rotation belongs to its hovering.
     stand.setLocalEuler(kUpAlongPivotsX);
-    Node& model = Mount(data->helmetModelInScroll ? *data->helmetModelInScroll : *data->helmetModel, stand, scrollScale);
-    const auto isEquipped = [helmType](int slot) { return HelmetManager::Instance().IsCustomSetEquippedForHelm(helmType, slot); };
+    Node& model =
+        Mount(data->helmetModelInScroll ? *data->helmetModelInScroll : *data->helmetModel, stand, scrollScale);
+    const auto isEquipped = [helmType](int slot) {
+        return HelmetManager::Instance().IsCustomSetEquippedForHelm(helmType, slot);
+    };
     for (const Ref<Node>& module : OutfitOf(helmType, isEquipped).modules) {
         if (module) MoveToMenuLayer(Mount(*module, model));
     }

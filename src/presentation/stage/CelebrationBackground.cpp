@@ -41,7 +41,8 @@ void CelebrationBackground::InvertParticlesDirection(bool invert) {
 }
 
 void CelebrationBackground::SetParticleAnimationSpeed(double speed) {
-    for (const Ref<ParticleSystem>& particles : node().GetAllInChildren<ParticleSystem>()) particles->playbackSpeed = speed;
+    for (const Ref<ParticleSystem>& particles : node().GetAllInChildren<ParticleSystem>())
+        particles->playbackSpeed = speed;
 }
 
 void CelebrationBackground::Step() {
@@ -63,7 +64,8 @@ void CelebrationClone::Created() {
     const CalcCircularPoint circle{_copyCount, _axis, _radius};
     for (int i = 0; i < _copyCount; ++i) {
         const Vec3 offset = circle.CalcCenterOffset(i);
-        const Quat rotation = _alignToCloner ? LookRotation(-offset, node().rotation() * kUp) : _targetObject->rotation();
+        const Quat rotation =
+            _alignToCloner ? LookRotation(-offset, node().rotation() * kUp) : _targetObject->rotation();
         Node& copy = Scene::Clone(*_targetObject, node().position() + offset, rotation);
         copy.SetParent(node());
         copy.setLocalScale(_targetObject->localScale());

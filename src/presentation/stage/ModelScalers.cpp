@@ -39,7 +39,8 @@ void CharacterScaler::SetScreenRelatedSettings() {
         int x, y, tiltDivisor, depthBase;
     };
     const int height = _root->manualHeight;
-    const Settings byAnchor[] = {{0, -25, 56, 450}, {-70, height / 2 - 230, 32, 450}, {92, 40, 0, 380}, {0, 0, 0, height}};
+    const Settings byAnchor[] = {
+        {0, -25, 56, 450}, {-70, height / 2 - 230, 32, 450}, {92, 40, 0, 380}, {0, 0, 0, height}};
     const Settings& settings = byAnchor[static_cast<int>(_anchorType)];
     place = {settings.x, settings.y};
     _scaleMultiplierForRotation = settings.tiltDivisor;

@@ -23,7 +23,9 @@ constexpr double kGliderHopHeight = 1.5;
 
 int HeightBand(double y) { return y < 0 ? -1 : y < kFlightBandHeight ? 0 : 1; }
 
-Vec3 MiddleOfOverlap(const Bounds& a, const Bounds& b) { return (glm::max(a.min, b.min) + glm::min(a.max, b.max)) / 2.0; }
+Vec3 MiddleOfOverlap(const Bounds& a, const Bounds& b) {
+    return (glm::max(a.min, b.min) + glm::min(a.max, b.max)) / 2.0;
+}
 
 Character::CriticalHitType CriticalHitByTag(std::string_view tag) {
     using enum Character::CriticalHitType;

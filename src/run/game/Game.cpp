@@ -41,7 +41,9 @@ double PixelsOf(double length, const Camera& camera) {
 ENGINE_COMPONENT(Game);
 
 void Game::SpeedInfo::Describe(Type<SpeedInfo>& type) {
-    type.Field("min", &SpeedInfo::min).Field("max", &SpeedInfo::max).Field("rampUpDuration", &SpeedInfo::rampUpDuration);
+    type.Field("min", &SpeedInfo::min)
+        .Field("max", &SpeedInfo::max)
+        .Field("rampUpDuration", &SpeedInfo::rampUpDuration);
 }
 
 void Game::SwipeInfo::Describe(Type<SwipeInfo>& type) {
@@ -211,14 +213,15 @@ void Game::Megaheadstart() {
 }
 
 void Game::OnVideoWatched(int rewardId) {
-    if (rewardId == QuorvSdk::kRewardCoins || rewardId == QuorvSdk::kRewardKeys) StartRoutine(OfferFreeReward(rewardId));
+    if (rewardId == QuorvSdk::kRewardCoins || rewardId == QuorvSdk::kRewardKeys)
+        StartRoutine(OfferFreeReward(rewardId));
     if (rewardId == QuorvSdk::kRewardRevive) StartRoutine(ReviveForVideo());
 }
 
 Routine Game::OfferFreeReward(int rewardId) {
     co_await Seconds{kFreeRewardDelay};
     FreeRewardManager::Instance()->SetFreeRewardType(rewardId == QuorvSdk::kRewardCoins ? FreeRewardType::viewcoins
-                                                                             : FreeRewardType::viewkeys);
+                                                                                        : FreeRewardType::viewkeys);
 }
 
 Routine Game::ReviveForVideo() {

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "presentation/model/CharacterModel.h"
 #include "presentation/runner/TopMenuAnimations.h"
@@ -9,7 +10,6 @@
 #include "run/character/Character.h"
 #include "run/character/CharacterCamera.h"
 #include "run/game/Game.h"
-#include "presentation/sound/SoundManager.h"
 #include "run/game/SaveMeManager.h"
 #include "run/powerups/Helmet.h"
 #include "run/powerups/SuperShoes.h"
@@ -23,7 +23,6 @@
 #include "world/pickups/PickupParticles.h"
 #include "world/track/Track.h"
 #include "world/variation/SpawnUpgradeManager.h"
-#include "engine/scene/Scene.h"
 
 using namespace engine;
 

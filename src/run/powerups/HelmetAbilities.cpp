@@ -1,6 +1,6 @@
 #include "engine/scene/Node.h"
-#include "presentation/model/CharacterModel.h"
 #include "presentation/helmets/GliderAnimation.h"
+#include "presentation/model/CharacterModel.h"
 #include "progression/helmets/HelmetManager.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"

@@ -172,7 +172,8 @@ void Running::StartStair(double length, Ref<Tunnel> stair, double delta, Vec3 sl
     inStair = true;
     tunnel = stair;
     StartCameraBend(length, slope);
-    for (const double along : {stairDeltaLength, length - stairDeltaLength}) offsetDeltaCurve.AddKey(along, kUp * delta, kZero, kZero);
+    for (const double along : {stairDeltaLength, length - stairDeltaLength})
+        offsetDeltaCurve.AddKey(along, kUp * delta, kZero, kZero);
 }
 
 /// A new curve with only its two ends: it sets off along `slope`, and comes back almost level.

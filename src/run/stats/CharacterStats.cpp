@@ -51,6 +51,7 @@ void CharacterStats::Started() {
     character.OnPassedObstacle.Subscribe(this, [&](auto kind) { CountPassed(stats, kind); });
     character.OnCriticalHit.Subscribe(this, [&](auto kind) { CountHit(stats, kind); });
     character.OnStumble.Subscribe(this, [](auto, auto, auto, const std::string& colliderName) {
-        if (const std::optional<TaskTarget> task = BumpTaskOf(colliderName)) TasksManager::Instance().PlayerDidThis(*task);
+        if (const std::optional<TaskTarget> task = BumpTaskOf(colliderName))
+            TasksManager::Instance().PlayerDidThis(*task);
     });
 }

@@ -21,10 +21,18 @@ void Count(int& counter, int count, Targets reported, Targets spoiled = {}) {
 void GameStats::setCoinsWithFlypack(int count) { Count(run.coinsWithFlypack, count, {TaskTarget::CoinsWithJetpack}); }
 void GameStats::setCoinsCoinMagnet(int count) { Count(run.coinsCoinMagnet, count, {TaskTarget::CoinsWithMagnet}); }
 void GameStats::setCoinsInAir(int count) { Count(kept.coinsInAir, count, {TaskTarget::EarnCoinWithoutTouchingGround}); }
-void GameStats::setCoinsWithSpringJump(int count) { Count(kept.coinsWithSpringJump, count, {TaskTarget::CollectCoinsWithPowerJumper}); }
-void GameStats::setCoinsCollectedOnLeftTrack(int count) { Count(kept.coinsCollectedOnLeftTrack, count, {TaskTarget::CollectCoinsLeftLane}); }
-void GameStats::setCoinsCollectedOnCenterTrack(int count) { Count(kept.coinsCollectedOnCenterTrack, count, {TaskTarget::CollectCoinsCenterLane}); }
-void GameStats::setCoinsCollectedOnRightTrack(int count) { Count(kept.coinsCollectedOnRightTrack, count, {TaskTarget::CollectCoinsRightLane}); }
+void GameStats::setCoinsWithSpringJump(int count) {
+    Count(kept.coinsWithSpringJump, count, {TaskTarget::CollectCoinsWithPowerJumper});
+}
+void GameStats::setCoinsCollectedOnLeftTrack(int count) {
+    Count(kept.coinsCollectedOnLeftTrack, count, {TaskTarget::CollectCoinsLeftLane});
+}
+void GameStats::setCoinsCollectedOnCenterTrack(int count) {
+    Count(kept.coinsCollectedOnCenterTrack, count, {TaskTarget::CollectCoinsCenterLane});
+}
+void GameStats::setCoinsCollectedOnRightTrack(int count) {
+    Count(kept.coinsCollectedOnRightTrack, count, {TaskTarget::CollectCoinsRightLane});
+}
 
 void GameStats::setJumps(int count) { Count(run.jumps, count, {TaskTarget::Jump}, {TaskTarget::NoJumpsWithoutScore}); }
 void GameStats::setRolls(int count) { Count(run.rolls, count, {TaskTarget::Roll}, {TaskTarget::NoRollsWithoutScore}); }
@@ -32,16 +40,24 @@ void GameStats::setJumpsOverTrains(int count) { Count(run.jumpsOverTrains, count
 void GameStats::setRollsLeftTrack(int count) { Count(run.rollsLeftTrack, count, {TaskTarget::RollLeft}); }
 void GameStats::setRollsCenterTrack(int count) { Count(run.rollsCenterTrack, count, {TaskTarget::RollCenter}); }
 void GameStats::setRollsRightTrack(int count) { Count(run.rollsRightTrack, count, {TaskTarget::RollRight}); }
-void GameStats::setDodgeBarrier(int count) { Count(run.dodgeBarrier, count, {TaskTarget::RollUnderBarriers, TaskTarget::DodgeBarriers}); }
-void GameStats::setJumpBarrier(int count) { Count(run.jumpBarrier, count, {TaskTarget::JumpBarriers, TaskTarget::DodgeBarriers}); }
+void GameStats::setDodgeBarrier(int count) {
+    Count(run.dodgeBarrier, count, {TaskTarget::RollUnderBarriers, TaskTarget::DodgeBarriers});
+}
+void GameStats::setJumpBarrier(int count) {
+    Count(run.jumpBarrier, count, {TaskTarget::JumpBarriers, TaskTarget::DodgeBarriers});
+}
 void GameStats::setTrainHit(int count) { Count(run.trainHit, count, {TaskTarget::CrashTrains}); }
 void GameStats::setBarrierHit(int count) { Count(run.barrierHit, count, {TaskTarget::CrashBarriers}); }
-void GameStats::setMovingTrainHit(int count) { Count(kept.movingTrainHit, count, {TaskTarget::DieToTrain, TaskTarget::CrashTrains}); }
+void GameStats::setMovingTrainHit(int count) {
+    Count(kept.movingTrainHit, count, {TaskTarget::DieToTrain, TaskTarget::CrashTrains});
+}
 
 void GameStats::setLetterPickups(int count) { Count(run.letterPickups, count, {TaskTarget::Letters}); }
 void GameStats::setChestPickups(int count) { Count(run.chestPickups, count, {TaskTarget::Chestes}); }
 void GameStats::setSaveMeSymbolPickup(int count) { Count(kept.saveMeSymbolPickup, count, {TaskTarget::PickupKeys}); }
-void GameStats::setPowerJumperPickups(int count) { Count(kept.powerJumperPickups, count, {TaskTarget::PickUpPowerJumpers, TaskTarget::PickUpPowerJumpersSingleRun}); }
+void GameStats::setPowerJumperPickups(int count) {
+    Count(kept.powerJumperPickups, count, {TaskTarget::PickUpPowerJumpers, TaskTarget::PickUpPowerJumpersSingleRun});
+}
 
 void GameStats::setPickedUpPowerups(int count) {
     if (count != 0) PlayerInfo::Instance().stats().Increment(Stat::PickupPowerup);

@@ -123,7 +123,9 @@ void CelebrationPopupLabelTemplate::SetupEventSpecialHelm(std::string_view helmN
     Setup(Phrase(LanguageKey::CELEBRATION_POPUP_EVENT_BOARD_TRYOUT, helmName));
 }
 
-void CelebrationPopupLabelTemplate::SetupMedal() { Setup(Strings::Get(LanguageKey::CELEBRATION_POPUP_MEDAL_BIG_LABEL)); }
+void CelebrationPopupLabelTemplate::SetupMedal() {
+    Setup(Strings::Get(LanguageKey::CELEBRATION_POPUP_MEDAL_BIG_LABEL));
+}
 
 void CelebrationPopupLabelTemplate::SetupCharacterWordEvent(int wordNumber, std::string_view word) {
     SetAlpha(0);

@@ -41,7 +41,7 @@ void CharacterScreenController::Initialize(const ClipAsset& idleClip, Shader cha
 
 void CharacterScreenController::SetFreeze(double freeze) {
     const double before = std::exchange(_freeze, Clamp01(freeze));
-    Animate(/*freezing=*/before < _freeze, /*defreezing=*/before > _freeze);
+    Animate(/*freezing=*/before<_freeze, /*defreezing=*/before> _freeze);
     for (const auto& material : _materials) material->SetFloat("_ShiftColor", _freeze * _characterFadeFactor);
     if (_shadowMaterial) _shadowMaterial->SetFloat("_Fade", _freeze * _shadowFadeFactor);
 }

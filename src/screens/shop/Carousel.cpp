@@ -12,7 +12,11 @@
 using namespace engine;
 
 Carousel::Carousel(Ref<Node> anchor, Ref<Grid> grid, Ref<Panel> panel, Ref<Node> slotTemplate)
-    : anchor(anchor), grid(grid), panel(panel), slotTemplate(slotTemplate), centering(grid->node().Get<CenterOnChild>()) {}
+    : anchor(anchor),
+      grid(grid),
+      panel(panel),
+      slotTemplate(slotTemplate),
+      centering(grid->node().Get<CenterOnChild>()) {}
 
 std::string Carousel::Numbered(int index, std::string_view name) { return fmt::format("{:03}{}", index, name); }
 

@@ -40,8 +40,9 @@ std::string AmountText(PropType type) {
     if (const std::optional<int> slot = SkippedSlot(type)) {
         const TaskInfo info = TasksManager::Instance().GetTaskInfo(*slot);
         const TaskTemplate& texts = info.template_;
-        return Format(Strings::Get(info.task.aim == 1 ? texts.ultraShortDescriptionSingle : texts.ultraShortDescription),
-                      info.task.aim);
+        return Format(
+            Strings::Get(info.task.aim == 1 ? texts.ultraShortDescriptionSingle : texts.ultraShortDescription),
+            info.task.aim);
     }
     return fmt::format("{} {}", Strings::Get(LanguageKey::UPGRADES_HELPER_YOU_HAVE),
                        PlayerInfo::Instance().GetUpgradeAmount(type));

@@ -59,7 +59,8 @@ void UpgradeScreen::Hide() {
 }
 
 void UpgradeScreen::UpdateUPGREADEhelp() {
-    const bool sells = PlayerInfo::Instance().IsCollectionComplete(CharacterScreenManager::Instance().currenCharacterShown());
+    const bool sells =
+        PlayerInfo::Instance().IsCollectionComplete(CharacterScreenManager::Instance().currenCharacterShown());
     std::erase(cachedUpgradeHelpers, Ref<UpgradeHelper>());
     for (const Ref<UpgradeHelper>& row : cachedUpgradeHelpers) {
         row->RefreshUpgrade();

@@ -55,5 +55,6 @@ void CoinJumpCurve::OnDeactivate() {
 void CoinJumpCurve::PositionCoins(double speed) {
     const double gaps = std::max(static_cast<double>(coins.nodes().size()) - 1, 1.0);
     double index = 0;
-    for (const Ref<Node>& coin : coins.nodes()) coin->setPosition(PointAt(Lerp(beginRatio, endRatio, index++ / gaps), speed));
+    for (const Ref<Node>& coin : coins.nodes())
+        coin->setPosition(PointAt(Lerp(beginRatio, endRatio, index++ / gaps), speed));
 }

@@ -23,7 +23,9 @@ constexpr double kSoundEndDistance = -230;
 ENGINE_COMPONENT(MovingTrain);
 
 void MovingTrain::Describe(Type<MovingTrain>& type) {
-    type.Base<Oncoming>().Field("trainCount", &MovingTrain::trainCount).Field("trianPassClip", &MovingTrain::trianPassClip);
+    type.Base<Oncoming>()
+        .Field("trainCount", &MovingTrain::trainCount)
+        .Field("trianPassClip", &MovingTrain::trianPassClip);
 }
 
 void MovingTrain::Created() {

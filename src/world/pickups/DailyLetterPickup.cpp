@@ -19,7 +19,9 @@ ENGINE_COMPONENT(DailyLetterPickup);
 ENGINE_COMPONENT(DailyLetterPickupManager);
 
 void DailyLetterPickup::Describe(Type<DailyLetterPickup>& type) {
-    type.Base<IPickup>().Field("LetterMesh", &DailyLetterPickup::LetterMesh).Field("Letters", &DailyLetterPickup::Letters);
+    type.Base<IPickup>()
+        .Field("LetterMesh", &DailyLetterPickup::LetterMesh)
+        .Field("Letters", &DailyLetterPickup::Letters);
 }
 
 void DailyLetterPickup::Created() {

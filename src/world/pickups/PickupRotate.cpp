@@ -17,7 +17,8 @@ void PickupRotate::Describe(Type<PickupRotate>& type) {
 }
 
 void PickupRotate::Created() {
-    if (const Ref<TrackObject> hook = node().Get<TrackObject>()) hook->OnActivate.Subscribe(this, &PickupRotate::OnActivate);
+    if (const Ref<TrackObject> hook = node().Get<TrackObject>())
+        hook->OnActivate.Subscribe(this, &PickupRotate::OnActivate);
     if (const Ref<VisibleObject> sight = node().GetInChildren<VisibleObject>()) {
         sight->OnVisibleChange.Subscribe(this, &PickupRotate::SetEnabled);
     }

@@ -17,7 +17,8 @@ constexpr std::string_view kTint = "_TintColor";
 ENGINE_COMPONENT(SuperChestEffect);
 
 void SuperChestEffect::Describe(Type<SuperChestEffect>& type) {
-    type.Field("particleSystems", &SuperChestEffect::particleSystems).Field("glowRenderers", &SuperChestEffect::glowRenderers);
+    type.Field("particleSystems", &SuperChestEffect::particleSystems)
+        .Field("glowRenderers", &SuperChestEffect::glowRenderers);
 }
 
 void SuperChestEffect::Started() {

@@ -52,8 +52,9 @@ Vec3 Track::GetPosition(double x, double z) const { return trackLeft->position()
 void Track::Restart() {
     RandomizerHold::Initialize();
     for (const Ref<TrackPiece>& piece : std::exchange(activeTrackPieces, {})) piece->Deactivate();
-    for (const auto& catalogue : {TrackPieceController::TrackPieces(), TrackPieceController::TurboHeadstart1TrackPieces(),
-                                  TrackPieceController::TurboHeadstart2TrackPieces()}) {
+    for (const auto& catalogue :
+         {TrackPieceController::TrackPieces(), TrackPieceController::TurboHeadstart1TrackPieces(),
+          TrackPieceController::TurboHeadstart2TrackPieces()}) {
         for (const Ref<TrackPiece>& piece : catalogue) Park(*piece);
     }
     trackPieceZ = 0;
@@ -89,7 +90,8 @@ void Track::LayTracksUpTo(double characterZ, double distance, bool isJetpack, in
 
     for (int flightIndex = 0; trackPieceZ < targetZ;) {
         trackPieces.MoveForward(trackPieceZ);
-        const Ref<TrackPiece> piece = firstTrackPiece && tutorial ? BeginTutorial() : ChoosePiece(isJetpack, headstart, flightIndex++);
+        const Ref<TrackPiece> piece =
+            firstTrackPiece && tutorial ? BeginTutorial() : ChoosePiece(isJetpack, headstart, flightIndex++);
         if (!piece) return;
         LayTrackPiece(*piece);
     }
@@ -132,7 +134,8 @@ Routine Track::BringIntoPlay(Ref<TrackPiece> piece) {
     co_await PerformRecursiveRandomizer(piece->node(), true);
 
     std::erase(piece->objects, nullptr);
-    std::ranges::stable_sort(piece->objects, {}, [](const Ref<TrackObject>& hook) { return hook->node().position().z; });
+    std::ranges::stable_sort(piece->objects, {},
+                             [](const Ref<TrackObject>& hook) { return hook->node().position().z; });
     const std::vector<Ref<TrackObject>> hooks = piece->objects;
     for (const Ref<TrackObject>& hook : hooks) {
         if (!hook || !hook->node().activeInHierarchy()) continue;

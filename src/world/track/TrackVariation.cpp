@@ -47,7 +47,8 @@ Choices Choose(Ref<Node> root, bool deferSpawnPoints) {
 }
 
 void DecideSpawnPoints(std::vector<Ref<SpawnUpgrade>>& spawnPoints) {
-    std::ranges::stable_sort(spawnPoints, {}, [](const Ref<SpawnUpgrade>& point) { return point->node().position().z; });
+    std::ranges::stable_sort(spawnPoints, {},
+                             [](const Ref<SpawnUpgrade>& point) { return point->node().position().z; });
     Randomizer::Nodes shown;
     for (const Ref<SpawnUpgrade>& point : spawnPoints) point->PerformRandomizer(shown);
     for (const Ref<Node>& pickup : shown) pickup->SetActive(true);

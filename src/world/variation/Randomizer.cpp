@@ -62,7 +62,9 @@ void SelectorOffset::RandomOffsets::Describe(Type<RandomOffsets>& type) {
     type.Field("left", &RandomOffsets::left).Field("mid", &RandomOffsets::mid).Field("right", &RandomOffsets::right);
 }
 
-void SelectorOffset::Describe(Type<SelectorOffset>& type) { type.Field("randomOffsets", &SelectorOffset::randomOffsets); }
+void SelectorOffset::Describe(Type<SelectorOffset>& type) {
+    type.Field("randomOffsets", &SelectorOffset::randomOffsets);
+}
 
 void SelectorOffset::ChooseRandomOffset() {
     std::vector<double> allowed;
