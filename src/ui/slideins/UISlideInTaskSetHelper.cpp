@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kTaskSetHeading = "Task Set\ncomplete";
 constexpr const char* kDailyHeading = "Daily Challenge\ncomplete";
-constexpr Vec3 kTaskSetChestPlace{-52, 0, 0};
-constexpr Vec3 kDailyChestPlace{-58, 0, 0};
+/// Where the other banners have their picture.
+constexpr Vec3 kChestPlace{-94, 0, 0};
 
 /// What finishing the storyline's last set earns.
 int LastStoryMultiplier() { return TasksManager::Instance().taskSetStoryCount() + 1; }
@@ -44,13 +44,13 @@ void UISlideInTaskSetHelper::SetupSlideInTaskSet(int multiplier) {
         }
         Announce(kTaskSetHeading, Reward::Multiplier);
     } else {
-        superChest->node().setLocalPosition(kTaskSetChestPlace);
+        superChest->node().setLocalPosition(kChestPlace);
         Announce(kTaskSetHeading, Reward::Chest);
     }
 }
 
 void UISlideInTaskSetHelper::SetupChestForDailyChallenge() {
-    superChest->node().setLocalPosition(kDailyChestPlace);
+    superChest->node().setLocalPosition(kChestPlace);
     Announce(kDailyHeading, Reward::Chest);
 }
 
