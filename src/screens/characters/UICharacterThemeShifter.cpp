@@ -1,6 +1,7 @@
 #include "screens/characters/UICharacterThemeShifter.h"
 
 #include "engine/scene/Type.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/profile/PlayerInfo.h"
 
 using namespace engine;
@@ -22,6 +23,11 @@ void UICharacterThemeShifter::Describe(Type<UICharacterThemeShifter>& type) {
     type.Field("_defaultCharacterThemeButton", &Self::plainButton)
         .Field("_customCharacterThemeButton", &Self::firstThemeButton)
         .Field("_selectedMarker", &Self::_selectedMarker);
+}
+
+void UICharacterThemeShifter::Created() {
+    ThemeRow::Created();
+    if (_selectedMarker) _selectedMarker->Get<Sprite>()->color = CHARACTERS_CUSTOMIZATION_BASE_SKIN_ICON;
 }
 
 void UICharacterThemeShifter::ListenTo(ThemeButton& button) {

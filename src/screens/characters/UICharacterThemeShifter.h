@@ -32,6 +32,7 @@ public:
     }
 
 private:
+    void Created() override;
     void ListenTo(ThemeButton& button) override;
     void ThemeButtonPressed(int index) { _onThemeButtonPressed.Raise(index); }
     void SelectButton(int index) { MoveMarkerTo(index); }
