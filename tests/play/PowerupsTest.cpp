@@ -1,6 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/ParticleSystem.h"
+#include "presentation/model/CharacterModel.h"
 #include "progression/helmets/HelmetThemes.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/powerups/CoinMagnet.h"
@@ -268,6 +269,27 @@ TEST_F(PowerupsTest, APauseDoesNotTripTheTeleportersKillSwitch) {
     game().TriggerPause(false);
     Wait(0.2);
     EXPECT_TRUE(helmet().isActive);
+}
+
+TEST_F(PowerupsTest, ATeleportingHopBlinksTheRiderAwayAndBackAndLeavesMotesBehind) {
+    Run();
+    const Node& model = runner().characterModel->node();
+    const ParticleSystem& motes = *Scene::Find("TeleportBurst")->Get<ParticleSystem>();
+    const auto hop = [&](const char* swipe) {
+        Do(swipe);
+        Wait(0.08);
+        return std::pair{model.localScale().z, motes.particleCount()};
+    };
+    Wear(Helm::flamingo);
+    const auto [thinnest, left] = hop("swipe left");
+    EXPECT_LT(thinnest, 0.5);
+    EXPECT_GT(left, 0);
+    Wait(0.5);
+    EXPECT_EQ(model.localScale(), kOne);
+
+    RunOut();
+    Wait(0.5);
+    EXPECT_EQ(hop("swipe right"), std::pair(1.0, 0)) << "an ordinary lane change";
 }
 
 TEST_F(PowerupsTest, DyingAsASpeedHelmetWearsOffLeavesNoBoost) {
