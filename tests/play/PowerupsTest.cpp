@@ -1,6 +1,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "presentation/model/CharacterModel.h"
 #include "progression/helmets/HelmetThemes.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/powerups/CoinMagnet.h"
@@ -10,6 +13,7 @@
 #include "run/states/SpringJump.h"
 #include "support/RunTest.h"
 #include "world/coins/CoinPool.h"
+#include "world/pickups/Coin.h"
 
 using namespace engine;
 using Helm = Helmets::HelmType;
@@ -86,6 +90,36 @@ TEST_F(PowerupsTest, TheJetpackFliesOverCoinsAndHoldsTheShoes) {
     EXPECT_GT(stats().GetActivePowerups().at(0)->timeLeft, 8);
     EXPECT_EQ(stats().GetActivePowerups().size(), 1);
     EXPECT_NEAR(JumpHeight(), 40, 0.5);
+}
+
+TEST_F(PowerupsTest, CoinsComeIntoSightOnlyAsTheyGrowAndLeaveItAsTheyShrink) {
+    struct Sighting {
+        double distance, size;
+    };
+    for (const char* flight : {"give flypack", "give springJump"}) {
+        Run();
+        Do(flight);
+        std::map<const Node*, Sighting> firstSeen;
+        double largestPassed = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            Do("step 1");
+            const Vec3 eye = Camera::Main()->node().position();
+            for (const Ref<Node>& coin : CoinPool::Instance()->node().children()) {
+                if (!coin->activeInHierarchy() || !coin->Get<Coin>()->canPickup) continue;
+                const double size = coin->child(0).localScale().x;
+                firstSeen.try_emplace(coin.get(), Sighting{glm::distance(coin->position(), eye), size});
+                const double z = coin->position().z;
+                if (z > eye.z && z < runner().z - 20) largestPassed = std::max(largestPassed, size);
+            }
+        }
+        ASSERT_GT(firstSeen.size(), 20);
+        for (const auto& [coin, seen] : firstSeen) {
+            EXPECT_TRUE(seen.distance >= Atmosphere::Instance().fogEnd || seen.size < 0.2)
+                << flight << ": " << seen.distance;
+        }
+        EXPECT_EQ(largestPassed, 0) << flight;
+        QuitToMenu();
+    }
 }
 
 TEST_F(PowerupsTest, AJetpackTakenInAnUnderpassDoesNotForbidJumpsForGood) {
@@ -268,6 +302,27 @@ TEST_F(PowerupsTest, APauseDoesNotTripTheTeleportersKillSwitch) {
     game().TriggerPause(false);
     Wait(0.2);
     EXPECT_TRUE(helmet().isActive);
+}
+
+TEST_F(PowerupsTest, ATeleportingHopBlinksTheRiderAwayAndBackAndLeavesMotesBehind) {
+    Run();
+    const Node& model = runner().characterModel->node();
+    const ParticleSystem& motes = *Scene::Find("TeleportBurst")->Get<ParticleSystem>();
+    const auto hop = [&](const char* swipe) {
+        Do(swipe);
+        Wait(0.08);
+        return std::pair{model.localScale().z, motes.particleCount()};
+    };
+    Wear(Helm::flamingo);
+    const auto [thinnest, left] = hop("swipe left");
+    EXPECT_LT(thinnest, 0.5);
+    EXPECT_GT(left, 0);
+    Wait(0.5);
+    EXPECT_EQ(model.localScale(), kOne);
+
+    RunOut();
+    Wait(0.5);
+    EXPECT_EQ(hop("swipe right"), std::pair(1.0, 0)) << "an ordinary lane change";
 }
 
 TEST_F(PowerupsTest, DyingAsASpeedHelmetWearsOffLeavesNoBoost) {

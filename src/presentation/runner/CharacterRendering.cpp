@@ -251,6 +251,7 @@ void CharacterRendering::OnChangeIsGrounded(bool isGrounded) {
 }
 
 void CharacterRendering::ResetCharacter() {
+    blink.Stop();
     characterModel->currentRender->SetEnabled(true);
     if (characterModel->currentHelmet) characterModel->currentHelmet->SetActive(true);
     characterModel->node().setLocalScale(kOne);

@@ -64,6 +64,7 @@ private:
     void OverrideRollTransition();
     void EndRollAnim();
     void OnChangeTrack(CharacterTerms::OnChangeTrackDirection direction);
+    void Blink();
     void OnStumble(CharacterTerms::StumbleType stumbleType, CharacterTerms::StumbleHorizontalHit horizontalHit,
                    CharacterTerms::StumbleVerticalHit verticalHit, const std::string& colliderName);
     std::string StumbleClip(const std::string& onFoot) const;
@@ -126,6 +127,7 @@ private:
 
     std::string hangtimeAnimation;
     bool isRolling = false;
+    engine::Routine blink;
     engine::Ref<engine::ClipState> caught;
     engine::Vec3 effectInitRot = engine::kZero;
     engine::Vec3 effectInitScale = engine::kOne;

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "foundation/motion/myTween.h"
+#include "foundation/motion/pMath.h"
 #include "presentation/model/CharacterModel.h"
 #include "presentation/runner/CharacterRendering.h"
 #include "presentation/runner/CharacterRenderingEffects.h"
@@ -25,6 +26,10 @@ using Height = CharacterTerms::StumbleVerticalHit;
 
 constexpr double kSlideTime = 0.5;
 constexpr double kCameraHeight = 33;
+
+/// A teleporting rider is pressed to a sliver and back over this long, about the length of his hop.
+constexpr double kBlinkTime = 0.18;
+constexpr double kDeepestBlink = 0.85;
 
 constexpr double kBoostPulseTime = 0.8;
 constexpr double kBoostPulseWidening = 1.2;
@@ -91,12 +96,22 @@ void CharacterRendering::EndRollAnim() {
 
 void CharacterRendering::OnChangeTrack(CharacterTerms::OnChangeTrackDirection direction) {
     if (game->isDead) return;
+    if (character->IsTelehelm()) Blink();
     const bool steady = helmet->isActive || Flypack::Instance()->isActive;
     if (character->characterController->isGrounded() && !SpringJump::Instance()->isActive) {
         const bool left = direction == CharacterTerms::OnChangeTrackDirection::Left;
         FadeMirrored(Paced(left ? animations.DodgeLeft() : animations.DodgeRight(), steady), 0.02);
     }
     if (!character->IsJumping()) QueueMirrored(Paced(animations.Run(), steady), RecoveryFade(), 0.02);
+}
+
+/// Thin and tall at the hop's middle, as the menu's rider is when he vanishes.
+void CharacterRendering::Blink() {
+    blink.Stop();
+    blink = StartRoutine(myTween::To(kBlinkTime, [this](double t) {
+        const double depth = pMath::Bell(t) * kDeepestBlink;
+        characterModel->node().setLocalScale(t < 1 ? Vec3{1 - depth / 2, 1 + depth / 2, 1 - depth} : kOne);
+    }));
 }
 
 double CharacterRendering::RecoveryFade() const { return game->Attachment().IsHelmetActive() ? 0.4 : 0.02; }
@@ -193,6 +208,7 @@ void CharacterRendering::OnRevive() {
 void CharacterRendering::OnStageMenuSequence() {
     if (isRolling) EndRollAnim();
     StopAllRoutines();
+    characterModel->node().setLocalScale(kOne);  // A blink may have been cut short.
     if (caught) caught->enabled = false;
     characterAnimation->node().setLocalRotation(kNoRotation);
     characterModel->HideAllPowerups();

@@ -14,6 +14,7 @@ void RunCues::Describe(Type<RunCues>& type) {
         .Field("onIntro", &RunCues::onIntro)
         .Field("onLanding", &RunCues::onLanding)
         .Field("onStumble", &RunCues::onStumble)
+        .Field("onTeleport", &RunCues::onTeleport)
         .Field("onHitByTrain", &RunCues::onHitByTrain)
         .Field("onFallIntoWater", &RunCues::onFallIntoWater)
         .Field("onOtherDeath", &RunCues::onOtherDeath)
@@ -26,6 +27,9 @@ void RunCues::Created() {
     game->OnIntroRun.Subscribe(this, [this] { CallAll(onIntro); });
     Character::Instance()->OnLanding.Subscribe(this, [this](Ref<Node>) { CallAll(onLanding); });
     Character::Instance()->OnStumble.Subscribe(this, [this](auto&&...) { CallAll(onStumble); });
+    Character::Instance()->OnChangeTrack.Subscribe(this, [this](auto) {
+        if (Character::Instance()->IsTelehelm()) CallAll(onTeleport);
+    });
     game->OnGameOver.Subscribe(this, [this](GameStats&) { CallAll(CueOfDeath()); });
     Revive::Instance()->OnRevive.Subscribe(this, [this] { CallAll(onRevive); });
 }

@@ -15,6 +15,8 @@ private:
     engine::Bindings onIntro;
     engine::Bindings onLanding;
     engine::Bindings onStumble;
+    /// A lane change on a teleporting helmet.
+    engine::Bindings onTeleport;
     /// A death makes one of these three.
     engine::Bindings onHitByTrain;
     engine::Bindings onFallIntoWater;

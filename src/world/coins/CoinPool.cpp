@@ -82,7 +82,7 @@ void CoinPool::Step() {
         if (runnerZ - rotator->Z() > kSpinDistanceBehind) {
             rotator->SetEnabled(false);
         } else {
-            rotator->PhasedRotate();
+            rotator->Step(runnerZ);
         }
     }
 }

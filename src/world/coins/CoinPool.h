@@ -7,7 +7,7 @@
 
 class PickupRotate;
 
-/// Lends coins to the layouts and takes them back. It also turns every spinning pickup.
+/// Lends coins to the layouts and takes them back. It also steps every spinning pickup.
 class CoinPool final : public engine::Component {
 public:
     static void Describe(engine::Type<CoinPool>& type);
