@@ -13,8 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr double kDaylight = 1;
-/// Down in the cutting the sky is only shaded: any darker and a sunny afternoon reads as a storm.
-constexpr double kUnderground = 0.85;
+constexpr double kUnderground = 0.5;
 constexpr int kFramesBetweenFadeSteps = 5;
 
 bool IsPlayer(const Collider& collider) { return collider.node().tag() == "Player"; }
