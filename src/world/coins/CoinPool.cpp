@@ -82,7 +82,8 @@ void CoinPool::Step() {
         if (runnerZ - rotator->Z() > kSpinDistanceBehind) {
             rotator->SetEnabled(false);
         } else {
-            rotator->Step(runnerZ);
+            rotator->PhasedRotate();
+            rotator->Present(runnerZ);
         }
     }
 }

@@ -70,8 +70,9 @@ void PickupRotate::Disabled() {
     SetPresence(1);
 }
 
-void PickupRotate::Step(double runnerZ) {
-    target->setLocalRotation(AngleAxis(Time::now() * speed + z * rotatePhase, kUp));
+void PickupRotate::PhasedRotate() { target->setLocalRotation(AngleAxis(Time::now() * speed + z * rotatePhase, kUp)); }
+
+void PickupRotate::Present(double runnerZ) {
     const double grown = grownFrom ? SmoothStep(0, 1, (Time::now() - *grownFrom) / kGrowTime) : 1;
     const double behind = runnerZ - node().position().z;
     SetPresence(std::min(grown, SmoothStep(1, 0, (behind - kShrinkFrom) / (kGoneAt - kShrinkFrom))));

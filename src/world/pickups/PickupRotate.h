@@ -12,7 +12,9 @@ class PickupRotate final : public engine::Component {
 public:
     static void Describe(engine::Type<PickupRotate>& type);
 
-    void Step(double runnerZ);
+    void PhasedRotate();
+    /// Sizes the look for where it lies against the runner and the camera.
+    void Present(double runnerZ);
     /// Where the pickup lay when it came into play.
     double Z() const { return z; }
 
