@@ -76,7 +76,8 @@ GroundShadow Make(const Mesh& mesh, Vec3 towardSun, double halfWidth) {
     }
 
     GroundShadow shadow;
-    shadow.material.mainTexture = std::make_shared<Texture>(Painted(Blurred(Blurred(coverage, 1), kSide)));
+    shadow.material.mainTexture =
+        std::make_shared<Texture>(Painted(Blurred(Blurred(coverage, 1), kSide)), TextureSampling{.unchanging = true});
     shadow.material.renderQueue = kSkyQueue - 1;
     shadow.placement = Compose({center.x, kLift, center.z}, AngleAxis(90, kRight), {size.x, size.z, 1});
     return shadow;
