@@ -18,6 +18,13 @@ std::shared_ptr<Mesh> MakeQuad() {
     return std::make_shared<Mesh>("quad", std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
 }
 
+/// A merger's lists grow by doubling, and a mesh is kept for the whole game: it keeps no spare room.
+template <class Item>
+std::vector<Item> Fitted(std::vector<Item> items) {
+    items.shrink_to_fit();
+    return items;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
@@ -28,7 +35,10 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
 
 Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
            std::vector<Joint> joints)
-    : name(std::move(name)), vertices(std::move(vertices)), indices(std::move(indices)), joints(std::move(joints)) {
+    : name(std::move(name)),
+      vertices(Fitted(std::move(vertices))),
+      indices(Fitted(std::move(indices))),
+      joints(std::move(joints)) {
     RecalculateBounds();
 }
 
