@@ -145,6 +145,22 @@ TEST_F(DrawingTest, PicturesSurviveEncodingAndDamagedFilesAreRefused) {
                 testing::ThrowsMessage<Error>(testing::HasSubstr("half")));
 }
 
+TEST_F(DrawingTest, AShrunkPictureWeighsItsColoursByAlpha) {
+    using Bytes = std::array<std::uint8_t, 4>;
+    const auto shrunk = [](const Image& image) {
+        const Image small = image.Shrunk(2);
+        const std::uint8_t* pixel = small.at(0, 0);
+        return Bytes{pixel[0], pixel[1], pixel[2], pixel[3]};
+    };
+    Image edge = Image::Filled(2, 2, kClear);
+    edge.SetPixel(0, 0, kRed);
+    EXPECT_EQ(shrunk(edge), (Bytes{255, 0, 0, 64})) << "no dark fringe";
+    Image opaque = Image::Filled(2, 2, kRed);
+    opaque.SetPixel(1, 1, kBlue);
+    EXPECT_EQ(shrunk(opaque), (Bytes{191, 0, 64, 255}));
+    EXPECT_EQ(shrunk(Image::Filled(2, 2, kClear)), (Bytes{0, 0, 0, 0}));
+}
+
 TEST_F(DrawingTest, ParticlesBurstOnceWaitOutAPauseAndDie) {
     ParticleSystem& system = *Load(
                                   "ParticleSystem: {playOnCreation: false, loop: false, duration: 0.1, emissionRate: "
