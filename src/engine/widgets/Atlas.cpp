@@ -1,5 +1,7 @@
 #include "engine/widgets/Atlas.h"
 
+#include <numbers>
+
 #include "engine/core/ClassWide.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -35,12 +37,22 @@ const AtlasEntry* Atlas::Find(std::string_view name) const {
     return found == entries.end() ? nullptr : &found->second;
 }
 
-const Texture& Atlas::texture() {
-    if (!picture) {
-        std::optional<Image> image = Image::Decode(Assets::Read("sprites/atlas.png"));
-        if (!image) throw Error("The asset sprites/atlas.png is not a picture");
+const Texture& Atlas::texture(double pixelsPerUnit) {
+    // Smooth sampling takes the mip level nearest to the drawn size. On a picture under 1/sqrt(2) of the density
+    // that sprites are drawn for, the finest level, three quarters of the memory, would go unused. Sprites that are
+    // shown larger than their size are drawn with the detail for it.
+    const int shrink = pixelsPerUnit * std::numbers::sqrt2 <= kSpritePixelsPerUnit ? 2 : 1;
+    if (picture && shrink >= pictureShrink) return *picture;
+    std::optional<Image> image = Image::Decode(Assets::Read("sprites/atlas.png"));
+    if (!image) throw Error("The asset sprites/atlas.png is not a picture");
+    if (shrink > 1) image = image->Shrunk(shrink);
+    // Replaced in place, as this frame's earlier sprites point to it.
+    if (picture) {
+        picture->Replace(std::move(*image));
+    } else {
         picture = std::make_shared<Texture>(std::move(*image), TextureSampling{.mipmaps = true, .unchanging = true});
     }
+    pictureShrink = shrink;
     return *picture;
 }
 
