@@ -1,7 +1,5 @@
 #include "engine/widgets/Atlas.h"
 
-#include <numbers>
-
 #include "engine/core/ClassWide.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
@@ -38,10 +36,10 @@ const AtlasEntry* Atlas::Find(std::string_view name) const {
 }
 
 const Texture& Atlas::texture(double pixelsPerUnit) {
-    // Smooth sampling takes the mip level nearest to the drawn size. On a picture under 1/sqrt(2) of the density
-    // that sprites are drawn for, the finest level, three quarters of the memory, would go unused. Sprites that are
-    // shown larger than their size are drawn with the detail for it.
-    const int shrink = pixelsPerUnit * std::numbers::sqrt2 <= kSpritePixelsPerUnit ? 2 : 1;
+    // Sampling leans toward the finer mip level, so that a picture of at most half the density that sprites are drawn
+    // at takes the finest level at half its size: a half-size picture gives the same pixels in a quarter of the
+    // memory. Sprites that are shown larger than their size are drawn with the detail for it.
+    const int shrink = 2 * pixelsPerUnit <= kSpritePixelsPerUnit ? 2 : 1;
     if (picture && shrink >= pictureShrink) return *picture;
     std::optional<Image> image = Image::Decode(Assets::Read("sprites/atlas.png"));
     if (!image) throw Error("The asset sprites/atlas.png is not a picture");
