@@ -41,9 +41,10 @@ Coverage Blurred(const Coverage& sharp, std::size_t stride) {
     return soft;
 }
 
+/// White, for the material to tint.
 Image Painted(const Coverage& coverage) {
-    Image image = Image::Filled(kSide, kSide, kShade);
-    for (std::size_t i = 0; i < coverage.size(); ++i) image.bytes[4 * i + 3] = coverage[i] * kShade.a;
+    Image image = Image::Filled(kSide, kSide, kWhite);
+    for (std::size_t i = 0; i < coverage.size(); ++i) image.bytes[4 * i + 3] = coverage[i];
     return image;
 }
 
@@ -76,8 +77,9 @@ GroundShadow Make(const Mesh& mesh, Vec3 towardSun, double halfWidth) {
     }
 
     GroundShadow shadow;
-    shadow.material.mainTexture =
-        std::make_shared<Texture>(Painted(Blurred(Blurred(coverage, 1), kSide)), TextureSampling{.unchanging = true});
+    shadow.material.mainTexture = std::make_shared<Texture>(Painted(Blurred(Blurred(coverage, 1), kSide)),
+                                                            TextureSampling{.unchanging = true, .alphaOnly = true});
+    shadow.material.SetColor("_MainColor", kShade);
     shadow.material.renderQueue = kSkyQueue - 1;
     shadow.placement = Compose({center.x, kLift, center.z}, AngleAxis(90, kRight), {size.x, size.z, 1});
     return shadow;

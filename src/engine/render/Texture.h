@@ -14,6 +14,8 @@ struct TextureSampling {
     bool mipmaps = false;
     /// Frees the picture once the graphics card has it, after which it must not be updated.
     bool unchanging = false;
+    /// The card keeps one byte a pixel, for a picture that is white but for its alpha, such as text.
+    bool alphaOnly = false;
 };
 
 /// A picture to draw with; (0, 0) is its top left corner and (1, 1) its bottom right. It takes straight alpha and

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -81,6 +82,14 @@ TEST_F(DrawingTest, TransparentThingsBlendFromFarToNearUnlessTheirQueueSaysOther
     farther.material()->renderQueue += 1;
     Square({0, 0, 7}, 2, {0, 1, 0, 0.5}, Shader::additive).material()->renderQueue += 2;
     EXPECT_THAT(SeenAt(camera, kForward), Looks(Color{0, 0.5, 1}));
+}
+
+TEST_F(DrawingTest, AnAlphaOnlyPictureIsWhiteWithThatAlpha) {
+    const Camera& camera = *Load("Camera: {clear: Color, backgroundColor: white}").Get<Camera>();
+    const MeshRenderer& square = Square({0, 0, 5}, 2, kRed, Shader::blended);
+    square.sharedMaterial()->mainTexture =
+        std::make_shared<Texture>(Image::Filled(2, 2, kWhite.WithAlpha(0.5)), TextureSampling{.alphaOnly = true});
+    EXPECT_THAT(SeenAt(camera, kForward), Looks(Color{1, 0.5, 0.5}));
 }
 
 TEST_F(DrawingTest, FogMeltsIntoTheSkyBehindIt) {

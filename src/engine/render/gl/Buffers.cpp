@@ -31,9 +31,26 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usag
     glBufferData(target, items.size() * sizeof(T), items.data(), usage);
 }
 
+/// Premultiplied white is alpha in every channel.
+void UploadAlpha(const Texture& texture) {
+    const std::vector<std::uint8_t>& rgba = texture.pixels().bytes;
+    std::vector<std::uint8_t> alpha(rgba.size() / 4);
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[4 * i + 3];
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
 void UploadBound(const Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels().bytes.data());
+    if (texture.sampling().alphaOnly) {
+        UploadAlpha(texture);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.pixels().bytes.data());
+    }
     texture.Uploaded();
     const bool repeats = texture.sampling().repeats;
     const bool mipmaps = texture.sampling().mipmaps;
