@@ -51,8 +51,10 @@ Image Painted(const Coverage& coverage) {
 /// Three corners for each triangle that casts a shadow.
 std::vector<Vec3> CastCorners(const Mesh& mesh, Vec3 towardSun) {
     std::vector<Vec3> cast;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const auto corner = [&](int n) { return Vec3{mesh.vertices[mesh.indices[i + n]].position}; };
+    const std::vector<MeshVertex>& vertices = mesh.vertices();
+    const std::vector<std::uint32_t>& indices = mesh.indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto corner = [&](int n) { return Vec3{vertices[indices[i + n]].position}; };
         if (std::max({corner(0).y, corner(1).y, corner(2).y}) < kLowestCaster) continue;
         for (int n = 0; n < 3; ++n) cast.push_back(GroundShadow::Cast(corner(n), towardSun));
     }
@@ -78,7 +80,7 @@ GroundShadow Make(const Mesh& mesh, Vec3 towardSun, double halfWidth) {
 
     GroundShadow shadow;
     shadow.material.mainTexture = std::make_shared<Texture>(Painted(Blurred(Blurred(coverage, 1), kSide)),
-                                                            TextureSampling{.unchanging = true, .alphaOnly = true});
+                                                            TextureSampling{.keptOnCard = true, .alphaOnly = true});
     shadow.material.SetColor("_MainColor", kShade);
     shadow.material.renderQueue = kSkyQueue - 1;
     shadow.placement = Compose({center.x, kLift, center.z}, AngleAxis(90, kRight), {size.x, size.z, 1});

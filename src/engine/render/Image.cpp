@@ -61,10 +61,14 @@ Color Image::Pixel(int x, int y) const {
 
 void Image::SetPixel(int x, int y, Color color) { std::ranges::copy(color.ToBytes(), at(x, y)); }
 
-void Image::Paste(int x, int y, const Image& piece) {
+void Image::CheckRoom(int x, int y, const Image& piece) const {
     if (x < 0 || y < 0 || x + piece.width > width || y + piece.height > height) {
         throw Error("A piece of {} by {} does not fit at {}, {}", piece.width, piece.height, x, y);
     }
+}
+
+void Image::Paste(int x, int y, const Image& piece) {
+    CheckRoom(x, y, piece);
     if (piece.bytes.empty()) return;
     for (int row = 0; row < piece.height; ++row) std::copy_n(piece.at(0, row), piece.width * kChannels, at(x, y + row));
 }

@@ -48,7 +48,7 @@ const Texture& Atlas::texture(double pixelsPerUnit) {
     if (picture) {
         picture->Replace(std::move(*image));
     } else {
-        picture = std::make_shared<Texture>(std::move(*image), TextureSampling{.mipmaps = true, .unchanging = true});
+        picture = std::make_shared<Texture>(std::move(*image), TextureSampling{.mipmaps = true, .keptOnCard = true});
     }
     pictureShrink = shrink;
     return *picture;

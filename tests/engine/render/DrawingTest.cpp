@@ -92,6 +92,29 @@ TEST_F(DrawingTest, AnAlphaOnlyPictureIsWhiteWithThatAlpha) {
     EXPECT_THAT(SeenAt(camera, kForward), Looks(Color{1, 0.5, 0.5}));
 }
 
+TEST_F(DrawingTest, APictureKeptOnTheCardTakesUpdatesPieceByPiece) {
+    const Camera& camera = *Load("Camera: {clear: Color}").Get<Camera>();
+    const auto picture = std::make_shared<Texture>(Image::Filled(4, 4, kRed), TextureSampling{.keptOnCard = true});
+    Square({0, 0, 5}, 2, kWhite).sharedMaterial()->mainTexture = picture;
+    EXPECT_THAT(SeenAt(camera, kForward), Looks(kRed));
+    EXPECT_TRUE(picture->pixels().bytes.empty());
+
+    picture->Update(0, 0, Image::Filled(4, 2, kBlue));
+    picture->Update(0, 2, Image::Filled(4, 2, kBlue));
+    EXPECT_THAT(SeenAt(camera, kForward), Looks(kBlue));
+    EXPECT_THROW(picture->Update(2, 2, Image::Filled(4, 2, kBlue)), Error);
+}
+
+TEST_F(DrawingTest, AModelLeftToTheCardReadsItsGeometryAgainWhenAsked) {
+    Load("Camera: {clear: Color}");
+    Load("{position: [0, 0, 10], MeshRenderer: {mesh: clown}}");
+    const std::shared_ptr<Mesh> clown = Mesh::Load("clown");
+    const std::vector<MeshVertex> read = clown->vertices();
+    EXPECT_GT(Screen::Draw().triangles, 0);
+    ASSERT_EQ(clown->indices().size(), clown->indexCount());
+    EXPECT_EQ(clown->vertices().back().position, read.back().position);
+}
+
 TEST_F(DrawingTest, FogMeltsIntoTheSkyBehindIt) {
     const Camera& camera = *Load("{rotation: [20, 0, 0], Camera: {farPlane: 2000}}").Get<Camera>();
     const Vec3 place{0, 120, 900};
