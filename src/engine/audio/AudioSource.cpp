@@ -78,10 +78,10 @@ void AudioSource::setTime(double seconds) {
     if (isPlaying()) Play();
 }
 
-int AudioSource::timeSamples() const { return clip ? RoundToInt(time() * clip->wave().rate) : 0; }
+int AudioSource::timeSamples() const { return clip ? RoundToInt(time() * clip->rate()) : 0; }
 
 void AudioSource::setTimeSamples(int samples) {
-    if (clip) setTime(static_cast<double>(samples) / clip->wave().rate);
+    if (clip) setTime(static_cast<double>(samples) / clip->rate());
 }
 
 void AudioSource::Shape(Voice& shaped) const {

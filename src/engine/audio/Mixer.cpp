@@ -85,7 +85,7 @@ struct Mixer::State {
     ALuint BufferOf(const std::shared_ptr<AudioClip>& clip) {
         const auto [entry, isNew] = buffers.try_emplace(clip);
         if (isNew) {
-            const Wave& wave = clip->wave();
+            const Wave wave = clip->wave();
             alBufferData(entry->second, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
                          static_cast<ALsizei>(std::span(wave.samples).size_bytes()), wave.rate);
         }
@@ -95,7 +95,7 @@ struct Mixer::State {
     void Start(const std::shared_ptr<Voice>& voice) {
         const Channel& channel = channels.emplace_back(voice);
         alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferOf(voice->clip)));
-        alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, voice->clip->wave().channels > 1);
+        alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, voice->clip->channels() > 1);
         alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);  // The finest.
         alSourcef(channel.source, AL_SEC_OFFSET, static_cast<float>(voice->position));
         Update(channel);

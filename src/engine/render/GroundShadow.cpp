@@ -41,17 +41,20 @@ Coverage Blurred(const Coverage& sharp, std::size_t stride) {
     return soft;
 }
 
+/// White, for the material to tint.
 Image Painted(const Coverage& coverage) {
-    Image image = Image::Filled(kSide, kSide, kShade);
-    for (std::size_t i = 0; i < coverage.size(); ++i) image.bytes[4 * i + 3] = coverage[i] * kShade.a;
+    Image image = Image::Filled(kSide, kSide, kWhite);
+    for (std::size_t i = 0; i < coverage.size(); ++i) image.bytes[4 * i + 3] = coverage[i];
     return image;
 }
 
 /// Three corners for each triangle that casts a shadow.
 std::vector<Vec3> CastCorners(const Mesh& mesh, Vec3 towardSun) {
     std::vector<Vec3> cast;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const auto corner = [&](int n) { return Vec3{mesh.vertices[mesh.indices[i + n]].position}; };
+    const std::vector<MeshVertex>& vertices = mesh.vertices();
+    const std::vector<std::uint32_t>& indices = mesh.indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto corner = [&](int n) { return Vec3{vertices[indices[i + n]].position}; };
         if (std::max({corner(0).y, corner(1).y, corner(2).y}) < kLowestCaster) continue;
         for (int n = 0; n < 3; ++n) cast.push_back(GroundShadow::Cast(corner(n), towardSun));
     }
@@ -76,7 +79,9 @@ GroundShadow Make(const Mesh& mesh, Vec3 towardSun, double halfWidth) {
     }
 
     GroundShadow shadow;
-    shadow.material.mainTexture = std::make_shared<Texture>(Painted(Blurred(Blurred(coverage, 1), kSide)));
+    shadow.material.mainTexture = std::make_shared<Texture>(Painted(Blurred(Blurred(coverage, 1), kSide)),
+                                                            TextureSampling{.keptOnCard = true, .alphaOnly = true});
+    shadow.material.SetColor("_MainColor", kShade);
     shadow.material.renderQueue = kSkyQueue - 1;
     shadow.placement = Compose({center.x, kLift, center.z}, AngleAxis(90, kRight), {size.x, size.z, 1});
     return shadow;

@@ -61,10 +61,14 @@ Color Image::Pixel(int x, int y) const {
 
 void Image::SetPixel(int x, int y, Color color) { std::ranges::copy(color.ToBytes(), at(x, y)); }
 
-void Image::Paste(int x, int y, const Image& piece) {
+void Image::CheckRoom(int x, int y, const Image& piece) const {
     if (x < 0 || y < 0 || x + piece.width > width || y + piece.height > height) {
         throw Error("A piece of {} by {} does not fit at {}, {}", piece.width, piece.height, x, y);
     }
+}
+
+void Image::Paste(int x, int y, const Image& piece) {
+    CheckRoom(x, y, piece);
     if (piece.bytes.empty()) return;
     for (int row = 0; row < piece.height; ++row) std::copy_n(piece.at(0, row), piece.width * kChannels, at(x, y + row));
 }
@@ -72,12 +76,19 @@ void Image::Paste(int x, int y, const Image& piece) {
 Image Image::Shrunk(int factor) const {
     Image small = Filled(width / factor, height / factor, kClear);
     const int count = factor * factor;
+    constexpr int kAlpha = kChannels - 1;
     for (int y = 0; y < small.height; ++y) {
         for (int x = 0; x < small.width; ++x) {
-            for (int channel = 0; channel < kChannels; ++channel) {
-                int sum = count / 2;
-                for (int i = 0; i < count; ++i) sum += at(x * factor + i % factor, y * factor + i / factor)[channel];
-                small.at(x, y)[channel] = static_cast<std::uint8_t>(sum / count);
+            const auto source = [&](int i) { return at(x * factor + i % factor, y * factor + i / factor); };
+            int alpha = 0;
+            for (int i = 0; i < count; ++i) alpha += source(i)[kAlpha];
+            std::uint8_t* pixel = small.at(x, y);
+            pixel[kAlpha] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+            if (alpha == 0) continue;
+            for (int channel = 0; channel < kAlpha; ++channel) {
+                int sum = alpha / 2;
+                for (int i = 0; i < count; ++i) sum += source(i)[channel] * source(i)[kAlpha];
+                pixel[channel] = static_cast<std::uint8_t>(sum / alpha);
             }
         }
     }

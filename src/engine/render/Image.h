@@ -28,7 +28,9 @@ struct Image {
     void SetPixel(int x, int y, Color color);
     /// Copies `piece` in with its top left corner at x, y; throws unless it fits.
     void Paste(int x, int y, const Image& piece);
-    /// The picture `factor` times smaller, each pixel the mean of those it replaces.
+    /// Throws unless `piece` fits with its top left corner at x, y.
+    void CheckRoom(int x, int y, const Image& piece) const;
+    /// The picture `factor` times smaller, each pixel the mean of those it replaces, their colours weighed by alpha.
     Image Shrunk(int factor) const;
 };
 

@@ -18,23 +18,65 @@ std::shared_ptr<Mesh> MakeQuad() {
     return std::make_shared<Mesh>("quad", std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
 }
 
+/// A merger's lists grow by doubling, and a mesh is kept for the whole game: it keeps no spare room.
+template <class Item>
+std::vector<Item> Fitted(std::vector<Item> items) {
+    items.shrink_to_fit();
+    return items;
+}
+
+std::shared_ptr<Mesh> ReadModel(const std::string& name) {
+    return ReadGlbMesh(name, Assets::Read("models/" + name + ".glb"));
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::Load(std::string_view name) {
     return CachedAsset<Mesh>(name, [name] {
-        return name == "quad" ? MakeQuad() : ReadGlbMesh(name, Assets::Read("models/" + std::string(name) + ".glb"));
+        if (name == "quad") return MakeQuad();
+        std::shared_ptr<Mesh> mesh = ReadModel(std::string(name));
+        mesh->fromFile = true;
+        return mesh;
     });
 }
 
 Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices,
            std::vector<Joint> joints)
-    : name(std::move(name)), vertices(std::move(vertices)), indices(std::move(indices)), joints(std::move(joints)) {
+    : name(std::move(name)),
+      joints(std::move(joints)),
+      vertexList(Fitted(std::move(vertices))),
+      indexList(Fitted(std::move(indices))),
+      corners(indexList.size()) {
     RecalculateBounds();
 }
 
 void Mesh::RecalculateBounds() {
-    bounds = vertices.empty() ? Bounds{} : Bounds::Around(vertices.front().position, kZero);
-    for (const MeshVertex& vertex : vertices) bounds.Include(vertex.position);
+    const std::vector<MeshVertex>& all = vertices();
+    bounds = all.empty() ? Bounds{} : Bounds::Around(all.front().position, kZero);
+    for (const MeshVertex& vertex : all) bounds.Include(vertex.position);
+}
+
+const std::vector<MeshVertex>& Mesh::vertices() const {
+    Restore();
+    return vertexList;
+}
+
+const std::vector<std::uint32_t>& Mesh::indices() const {
+    Restore();
+    return indexList;
+}
+
+void Mesh::Uploaded() const {
+    if (!fromFile) return;
+    vertexList = std::vector<MeshVertex>{};
+    indexList = std::vector<std::uint32_t>{};
+}
+
+void Mesh::Restore() const {
+    if (!fromFile || indexList.size() == corners) return;
+    const std::shared_ptr<Mesh> again = ReadModel(name);
+    vertexList = std::move(again->vertexList);
+    indexList = std::move(again->indexList);
 }
 
 void MeshMerger::Add(std::span<const MeshVertex> moreVertices, std::span<const std::uint32_t> moreIndices,

@@ -38,12 +38,25 @@ public:
 
     void RecalculateBounds();
 
+    const std::vector<MeshVertex>& vertices() const;
+    const std::vector<std::uint32_t>& indices() const;
+    std::size_t indexCount() const { return corners; }
+    /// Tells the mesh that the graphics card has it. One from a model file then frees its geometry, and reads the file
+    /// again if it is asked for.
+    void Uploaded() const;
+
     const std::string name;
-    const std::vector<MeshVertex> vertices;
-    const std::vector<std::uint32_t> indices;
     const std::vector<Joint> joints;
     /// What is tested against a camera's view.
     Bounds bounds;
+
+private:
+    void Restore() const;
+
+    mutable std::vector<MeshVertex> vertexList;
+    mutable std::vector<std::uint32_t> indexList;
+    std::size_t corners;
+    bool fromFile = false;
 };
 
 /// Gathers moved copies of geometry into one mesh.

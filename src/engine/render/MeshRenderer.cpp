@@ -106,11 +106,11 @@ Mat4 SkinnedMeshRenderer::JointMatrix(std::size_t joint) const {
 
 void MergedMeshRenderer::Created() {
     MeshMerger merger;
-    if (mesh) merger.Add(mesh->vertices, mesh->indices, Mat4{1});
+    if (mesh) merger.Add(mesh->vertices(), mesh->indices(), Mat4{1});
     for (const Ref<MeshRenderer>& part : node().GetAllInChildren<MeshRenderer>()) {
         const bool plain = part && typeid(*part) == typeid(MeshRenderer) && part->sharedMaterial() == sharedMaterial();
         if (!plain || !part->enabled() || !part->mesh) continue;
-        merger.Add(part->mesh->vertices, part->mesh->indices, RelativeTo(node(), part->node()));
+        merger.Add(part->mesh->vertices(), part->mesh->indices(), RelativeTo(node(), part->node()));
         part->SetEnabled(false);
     }
     mesh = std::make_shared<Mesh>(node().name(), std::move(merger.vertices), std::move(merger.indices));

@@ -30,16 +30,24 @@ Texture::Texture(Image image, TextureSampling sampling)
     : premultiplied(Premultiplied(std::move(image))), howSampled(sampling) {}
 
 void Texture::Uploaded() const {
-    if (howSampled.unchanging) premultiplied.bytes = std::vector<std::uint8_t>{};
+    pending.clear();
+    if (howSampled.keptOnCard) premultiplied.bytes = std::vector<std::uint8_t>{};
 }
 
 void Texture::Replace(Image image) {
     premultiplied = Premultiplied(std::move(image));
+    pending.clear();
     ++changes;
 }
 
 void Texture::Update(int x, int y, Image piece) {
-    premultiplied.Paste(x, y, Premultiplied(std::move(piece)));
+    piece = Premultiplied(std::move(piece));
+    if (premultiplied.bytes.empty()) {
+        premultiplied.CheckRoom(x, y, piece);
+        pending.push_back({x, y, std::move(piece)});
+    } else {
+        premultiplied.Paste(x, y, piece);
+    }
     ++changes;
 }
 

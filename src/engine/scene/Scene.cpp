@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <malloc.h>
+
 #include <map>
 
 #include "engine/core/Json.h"
@@ -123,7 +125,11 @@ Routine Scene::LoadByStages(std::string resource, std::shared_ptr<SceneLoad> loa
 
 void Scene::ContinueLoading() {
     std::vector<Routine>& loads = ProcessInstance<State>().loads;
-    if (!loads.empty() && !loads.front().Step()) loads.erase(loads.begin());
+    if (!loads.empty() && !loads.front().Step()) {
+        loads.erase(loads.begin());
+        // A load frees its tree and its files' bytes all at once; the system takes back the pages they leave.
+        malloc_trim(0);
+    }
 }
 
 Ref<Node> Scene::Find(std::string_view pathEnd) {

@@ -35,12 +35,22 @@ const AtlasEntry* Atlas::Find(std::string_view name) const {
     return found == entries.end() ? nullptr : &found->second;
 }
 
-const Texture& Atlas::texture() {
-    if (!picture) {
-        std::optional<Image> image = Image::Decode(Assets::Read("sprites/atlas.png"));
-        if (!image) throw Error("The asset sprites/atlas.png is not a picture");
-        picture = std::make_shared<Texture>(std::move(*image), TextureSampling{.mipmaps = true, .unchanging = true});
+const Texture& Atlas::texture(double pixelsPerUnit) {
+    // Sampling leans toward the finer mip level, so that a picture of at most half the density that sprites are drawn
+    // at takes the finest level at half its size: a half-size picture gives the same pixels in a quarter of the
+    // memory. Sprites that are shown larger than their size are drawn with the detail for it.
+    const int shrink = 2 * pixelsPerUnit <= kSpritePixelsPerUnit ? 2 : 1;
+    if (picture && shrink >= pictureShrink) return *picture;
+    std::optional<Image> image = Image::Decode(Assets::Read("sprites/atlas.png"));
+    if (!image) throw Error("The asset sprites/atlas.png is not a picture");
+    if (shrink > 1) image = image->Shrunk(shrink);
+    // Replaced in place, as this frame's earlier sprites point to it.
+    if (picture) {
+        picture->Replace(std::move(*image));
+    } else {
+        picture = std::make_shared<Texture>(std::move(*image), TextureSampling{.mipmaps = true, .keptOnCard = true});
     }
+    pictureShrink = shrink;
     return *picture;
 }
 

@@ -23,7 +23,7 @@ void Canvas::Paint(const Root& root, DrawList& list) {
     if (!SeesAnyNode(root, list.view())) return;
     batchCount = 0;
     picture = root.area();
-    rootPixelsPerUnit = root.pixelsPerUnit();
+    rootUnitPixels = root.pixelsPerUnit();
     for (const Stacked<Widget>& widget : BackToFront<Widget>(root)) {
         if (list.view().SeesLayer(widget.item->node().layer()) && Select(widget)) widget.item->Draw(*this);
     }
@@ -100,13 +100,13 @@ void Canvas::AddFan(const Texture* texture, const Rect& where, const Rect& uv, s
 
 double Canvas::pixelsPerUnit() const {
     const double halfOctaves = std::round(2 * std::log2(std::max(glm::length(right), glm::length(up))));
-    return rootPixelsPerUnit * std::exp2(Clamp(halfOctaves, -2, 4) / 2);
+    return rootUnitPixels * std::exp2(Clamp(halfOctaves, -2, 4) / 2);
 }
 
 Vec2 Canvas::SnapToPixel(Vec2 point) const {
     if (!IsNear(right, {1, 0}) || !IsNear(up, {0, 1})) return point;
-    const Vec2 pixel = (origin + point - picture.min) * rootPixelsPerUnit;
-    return point + (glm::round(pixel) - pixel) / rootPixelsPerUnit;
+    const Vec2 pixel = (origin + point - picture.min) * rootUnitPixels;
+    return point + (glm::round(pixel) - pixel) / rootUnitPixels;
 }
 
 }  // namespace engine

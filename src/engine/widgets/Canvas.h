@@ -26,6 +26,8 @@ public:
     /// The picture's pixels to one unit of the widget. While it is scaled this is the nearest of a few steps, so that
     /// a tween does not rasterise glyphs in every frame.
     double pixelsPerUnit() const;
+    /// The picture's pixels to one unit of the root, however the widget is scaled.
+    double rootPixelsPerUnit() const { return rootUnitPixels; }
     /// The nearest point that lies on a corner of a pixel; the point itself when the widget is turned or scaled.
     Vec2 SnapToPixel(Vec2 point) const;
 
@@ -46,7 +48,7 @@ private:
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
     Rect picture;
-    double rootPixelsPerUnit = 1;
+    double rootUnitPixels = 1;
 
     // Of the widget being drawn, in the root's space.
     Vec2 origin{0, 0};

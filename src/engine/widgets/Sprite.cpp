@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+const Texture* Sheet(const Canvas& canvas) { return &Atlas::Instance().texture(canvas.rootPixelsPerUnit()); }
+
 /// The four lines that cut a rectangle in nine, on both axes.
 std::array<Vec2, 4> Cuts(const Rect& rect, Vec2 bottomLeft, Vec2 topRight) {
     return {rect.min, rect.min + bottomLeft, rect.max - topRight, rect.max};
@@ -22,7 +24,7 @@ void DrawSliced(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Colo
     const auto uv = Cuts(entry.uv, entry.borderBottomLeft * uvPerUnit, entry.borderTopRight * uvPerUnit);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            canvas.AddQuad(&Atlas::Instance().texture(), {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
+            canvas.AddQuad(Sheet(canvas), {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
                            {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}}, color);
         }
     }
@@ -34,7 +36,7 @@ void DrawTiled(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Color
             const Rect tile = where.Intersection({{left, top - entry.size.y}, {left + entry.size.x, top}});
             const Vec2 share = tile.size() / entry.size;
             const Rect uv{entry.uv.At({0, 1 - share.y}), entry.uv.At({share.x, 1})};
-            canvas.AddQuad(&Atlas::Instance().texture(), tile, uv, color);
+            canvas.AddQuad(Sheet(canvas), tile, uv, color);
         }
     }
 }
@@ -51,7 +53,7 @@ void DrawSector(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Colo
         if (corner > start && corner < end) corners.push_back(RimAt(corner));
     }
     corners.push_back(RimAt(end));
-    canvas.AddFan(&Atlas::Instance().texture(), where, entry.uv, corners, color);
+    canvas.AddFan(Sheet(canvas), where, entry.uv, corners, color);
 }
 
 }  // namespace

@@ -121,6 +121,15 @@ TEST_F(Sound, StoppingFadesToSilence) {
     EXPECT_LE(std::abs(mix.back()), 2);
 }
 
+TEST_F(Sound, ALoadedClipIsHeardThroughEachNewDevice) {
+    source->clip = AudioClip::Load("guard_loop");
+    EXPECT_TRUE(source->clip->wave().samples.size() > kRate);
+    source->loop = true;
+    source->Play();
+    EXPECT_GT(Listen().left, 1000);
+    EXPECT_GT(Listen().left, 1000);
+}
+
 TEST(Wave, RefusesDamagedFiles) {
     const std::string file = Wave{kRate, 2, {1, 2, 3, 4}}.Encode();
     for (std::size_t length = 0; length < file.size(); ++length) {

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -83,6 +84,37 @@ TEST_F(DrawingTest, TransparentThingsBlendFromFarToNearUnlessTheirQueueSaysOther
     EXPECT_THAT(SeenAt(camera, kForward), Looks(Color{0, 0.5, 1}));
 }
 
+TEST_F(DrawingTest, AnAlphaOnlyPictureIsWhiteWithThatAlpha) {
+    const Camera& camera = *Load("Camera: {clear: Color, backgroundColor: white}").Get<Camera>();
+    const MeshRenderer& square = Square({0, 0, 5}, 2, kRed, Shader::blended);
+    square.sharedMaterial()->mainTexture =
+        std::make_shared<Texture>(Image::Filled(2, 2, kWhite.WithAlpha(0.5)), TextureSampling{.alphaOnly = true});
+    EXPECT_THAT(SeenAt(camera, kForward), Looks(Color{1, 0.5, 0.5}));
+}
+
+TEST_F(DrawingTest, APictureKeptOnTheCardTakesUpdatesPieceByPiece) {
+    const Camera& camera = *Load("Camera: {clear: Color}").Get<Camera>();
+    const auto picture = std::make_shared<Texture>(Image::Filled(4, 4, kRed), TextureSampling{.keptOnCard = true});
+    Square({0, 0, 5}, 2, kWhite).sharedMaterial()->mainTexture = picture;
+    EXPECT_THAT(SeenAt(camera, kForward), Looks(kRed));
+    EXPECT_TRUE(picture->pixels().bytes.empty());
+
+    picture->Update(0, 0, Image::Filled(4, 2, kBlue));
+    picture->Update(0, 2, Image::Filled(4, 2, kBlue));
+    EXPECT_THAT(SeenAt(camera, kForward), Looks(kBlue));
+    EXPECT_THROW(picture->Update(2, 2, Image::Filled(4, 2, kBlue)), Error);
+}
+
+TEST_F(DrawingTest, AModelLeftToTheCardReadsItsGeometryAgainWhenAsked) {
+    Load("Camera: {clear: Color}");
+    Load("{position: [0, 0, 10], MeshRenderer: {mesh: clown}}");
+    const std::shared_ptr<Mesh> clown = Mesh::Load("clown");
+    const std::vector<MeshVertex> read = clown->vertices();
+    EXPECT_GT(Screen::Draw().triangles, 0);
+    ASSERT_EQ(clown->indices().size(), clown->indexCount());
+    EXPECT_EQ(clown->vertices().back().position, read.back().position);
+}
+
 TEST_F(DrawingTest, FogMeltsIntoTheSkyBehindIt) {
     const Camera& camera = *Load("{rotation: [20, 0, 0], Camera: {farPlane: 2000}}").Get<Camera>();
     const Vec3 place{0, 120, 900};
@@ -143,6 +175,22 @@ TEST_F(DrawingTest, PicturesSurviveEncodingAndDamagedFilesAreRefused) {
     const std::string model = Assets::Read("models/clown.glb");
     EXPECT_THAT([&] { ReadGlbMesh("half", model.substr(0, model.size() / 2)); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("half")));
+}
+
+TEST_F(DrawingTest, AShrunkPictureWeighsItsColoursByAlpha) {
+    using Bytes = std::array<std::uint8_t, 4>;
+    const auto shrunk = [](const Image& image) {
+        const Image small = image.Shrunk(2);
+        const std::uint8_t* pixel = small.at(0, 0);
+        return Bytes{pixel[0], pixel[1], pixel[2], pixel[3]};
+    };
+    Image edge = Image::Filled(2, 2, kClear);
+    edge.SetPixel(0, 0, kRed);
+    EXPECT_EQ(shrunk(edge), (Bytes{255, 0, 0, 64})) << "no dark fringe";
+    Image opaque = Image::Filled(2, 2, kRed);
+    opaque.SetPixel(1, 1, kBlue);
+    EXPECT_EQ(shrunk(opaque), (Bytes{191, 0, 64, 255}));
+    EXPECT_EQ(shrunk(Image::Filled(2, 2, kClear)), (Bytes{0, 0, 0, 0}));
 }
 
 TEST_F(DrawingTest, ParticlesBurstOnceWaitOutAPauseAndDie) {

@@ -1,6 +1,8 @@
 #include "engine/platform/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Atlas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Panel.h"
@@ -79,6 +81,15 @@ TEST_F(Widgets, AreDrawnInOrderClippedAndBatchedAtAnySize) {
                 << point.x << ", " << point.y;
         }
     }
+}
+
+TEST_F(Widgets, TheAtlasIsReadAtTheSizeThatThePictureNeeds) {
+    Atlas& atlas = Atlas::Instance();
+    const Texture& picture = atlas.texture(kSpritePixelsPerUnit / 2);
+    const int halfWidth = picture.width();
+    EXPECT_EQ(&atlas.texture(kSpritePixelsPerUnit), &picture) << "replaced in place, for the sprites already drawn";
+    EXPECT_EQ(picture.width(), 2 * halfWidth);
+    EXPECT_EQ(atlas.texture(kSpritePixelsPerUnit / 2).width(), 2 * halfWidth) << "kept at the finest size";
 }
 
 TEST_F(Widgets, LayoutSkipsInactiveChildren) {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/widgets/Atlas.h"
 
 namespace bake {
 
 /// Sprites are drawn for a picture 1920 pixels high, which the screens divide into 569 units.
-inline constexpr double kPixelsPerUnit = 3.375;
+inline constexpr double kPixelsPerUnit = engine::kSpritePixelsPerUnit;
 
 /// RGBA bytes with premultiplied alpha, the top row first.
 struct Bitmap {

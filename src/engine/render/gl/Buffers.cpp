@@ -31,9 +31,35 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usag
     glBufferData(target, items.size() * sizeof(T), items.data(), usage);
 }
 
+/// Makes the bound texture of `image`, or writes it at x, y when `whole` is false. Premultiplied white is alpha in
+/// every channel, so an alpha-only picture sends its alpha alone.
+void Send(const Texture& texture, const Image& image, int x, int y, bool whole) {
+    const bool alphaOnly = texture.sampling().alphaOnly;
+    std::vector<std::uint8_t> alpha(alphaOnly ? image.bytes.size() / 4 : 0);
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = image.bytes[4 * i + 3];
+    const GLenum format = alphaOnly ? GL_RED : GL_RGBA;
+    const void* bytes = alphaOnly ? alpha.data() : image.bytes.data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (whole) {
+        glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, image.width, image.height, 0, format,
+                     GL_UNSIGNED_BYTE, bytes);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, format, GL_UNSIGNED_BYTE, bytes);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void UploadBound(const Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels().bytes.data());
+    if (texture.pixels().bytes.empty()) {
+        for (const auto& [x, y, piece] : texture.pieces()) Send(texture, piece, x, y, /*whole=*/false);
+    } else {
+        Send(texture, texture.pixels(), 0, 0, /*whole=*/true);
+    }
+    if (texture.sampling().alphaOnly) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
     texture.Uploaded();
     const bool repeats = texture.sampling().repeats;
     const bool mipmaps = texture.sampling().mipmaps;
@@ -76,8 +102,9 @@ void Buffers::Upload(const DrawList& list) {
 
 Buffers::Geometry Buffers::Upload(const Mesh& mesh) {
     const Geometry geometry = Geometry::Make();
-    Fill(GL_ARRAY_BUFFER, geometry.vertices, mesh.vertices, GL_STATIC_DRAW);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, mesh.indices, GL_STATIC_DRAW);
+    Fill(GL_ARRAY_BUFFER, geometry.vertices, mesh.vertices(), GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, mesh.indices(), GL_STATIC_DRAW);
+    mesh.Uploaded();
     DescribeCommon<MeshVertex>();
     Describe<MeshVertex>(kNormal, 3, GL_FLOAT, offsetof(MeshVertex, normal));
     Describe<MeshVertex>(kJoints, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, joints));

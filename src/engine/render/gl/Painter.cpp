@@ -99,7 +99,7 @@ void Painter::Paint(const DrawList& list, const DrawList::Call& call) {
     }
 
     if (call.mesh) {
-        const int corners = static_cast<int>(call.mesh->indices.size());
+        const int corners = static_cast<int>(call.mesh->indexCount());
         buffers.Bind(*call.mesh, call.first);
         glDrawElementsInstanced(GL_TRIANGLES, corners, GL_UNSIGNED_INT, nullptr, call.count);
         spent.triangles += corners / 3 * call.count;

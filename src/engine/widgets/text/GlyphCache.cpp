@@ -60,7 +60,8 @@ void GlyphCache::MakeRoom(int width, int height) {
         y += std::exchange(rowHeight, 0);
     }
     if (pages.empty() || y + height > kPageSide) {
-        pages.push_back(std::make_shared<Texture>(Image::Filled(kPageSide, kPageSide, kClear)));
+        pages.push_back(std::make_shared<Texture>(Image::Filled(kPageSide, kPageSide, kClear),
+                                                  TextureSampling{.keptOnCard = true, .alphaOnly = true}));
         x = y = rowHeight = 0;
     }
 }
