@@ -1,6 +1,8 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Files.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/ParticleSystem.h"
+#include "foundation/profile/RewardManager.h"
 #include "progression/helmets/HelmetThemes.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/powerups/CoinMagnet.h"
@@ -110,6 +112,26 @@ TEST_F(PowerupsTest, AHeadstartClimbsThroughItsTurboLevelsToARowOfPrizesAndSkips
     EXPECT_EQ(stats().pickedUpPowerups() + stats().chestPickups(), 1);
     EXPECT_GT(Boost(), 10);
     EXPECT_NEAR(lens(), 60, 1e-6);
+}
+
+// Saving takes longer than a frame, so a prize waits in the profile for the next save point, as the run's coins do.
+TEST_F(PowerupsTest, APrizeTakenInARunIsKeptButNotWrittenOnItsFrame) {
+    Run();
+    const auto saves = [this] {
+        std::string bytes;
+        for (int slot = 0; slot < 5; ++slot)
+            bytes += ReadFile(fmt::format("{}/playerdata.{}", data.path(), slot)).value_or("");
+        return bytes;
+    };
+    const std::string before = saves();
+    Do("give chest");
+    Do("give superchest");
+    EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 2);
+    EXPECT_EQ(saves(), before);
+
+    Do("quit");
+    Launch();
+    EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 2);
 }
 
 TEST_F(PowerupsTest, ThePogoStickArcsThroughCoinsAndASwipeDownCutsItShort) {

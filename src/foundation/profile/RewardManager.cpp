@@ -29,20 +29,20 @@ bool IsQueued(const CelebrationReward& reward) {
 
 }  // namespace
 
-void RewardManager::AddRewardToUnlock(CelebrationRewardOrigin origin) {
+void RewardManager::AddRewardToUnlock(CelebrationRewardOrigin origin, bool shouldSaveToDisk) {
     const std::optional<Chest::Type> box = BoxOf(origin);
     if (!box) return Log::Warning("RewardManger Use this method for unknown prize only: MB, SMB,WCMB,WCSMB and MMB.");
     if (const CelebrationRewardPtr reward = Chest::Roll(*box)) {
         reward->origin = origin;
-        AddChestToUnlock(reward);
+        AddChestToUnlock(reward, shouldSaveToDisk);
     }
 }
 
-void RewardManager::AddRewardToUnlock(const CelebrationRewardPtr& reward, bool /*shouldSaveToDisk*/) {
+void RewardManager::AddRewardToUnlock(const CelebrationRewardPtr& reward, bool shouldSaveToDisk) {
     if (reward->origin == CelebrationRewardOrigin::Notset || reward->rewardType == CelebrationRewardType::_notset) {
         return Log::Warning("RewardManager You can't add a not set reward to unlock");
     }
-    AddChestToUnlock(reward);
+    AddChestToUnlock(reward, shouldSaveToDisk);
 }
 
 std::vector<CelebrationRewardPtr> RewardManager::GetRewardsToUnlockForCelebration() {
@@ -72,10 +72,10 @@ void RewardManager::RewardPayedOut(const CelebrationReward& reward) {
     PlayerInfo::Instance().RemovePendingReward(reward);
 }
 
-void RewardManager::AddChestToUnlock(const CelebrationRewardPtr& reward) {
+void RewardManager::AddChestToUnlock(const CelebrationRewardPtr& reward, bool shouldSaveToDisk) {
     if (IsQueued(*reward)) return;
     reward->Uid = Clock::Now().ticks() + Random::Range(0, std::numeric_limits<int>::max());
     while (IsQueued(*reward)) ++reward->Uid;  // Sharing an id with a waiting reward would lose this one.
     PlayerInfo::Instance().AddPendingReward(reward);
-    PlayerInfo::Instance().SaveIfDirty();
+    if (shouldSaveToDisk) PlayerInfo::Instance().SaveIfDirty();
 }

@@ -7,13 +7,13 @@
 #include "progression/rewards/CelebrationReward.h"
 
 /// The front of the profile's queue of rewards, which wait there from being earned until they are shown and paid.
-/// Queueing one saves the profile.
+/// Queueing one saves the profile, unless it is asked not to.
 class RewardManager {
 public:
-    /// Draws a mystery box of that origin and queues what it holds.
-    static void AddRewardToUnlock(CelebrationRewardOrigin origin);
-    /// Queues a ready-made reward and gives it its `Uid`, unless it is queued already. Queueing saves, whatever
-    /// `shouldSaveToDisk` says.
+    /// Draws a mystery box of that origin and queues what it holds. A run passes `shouldSaveToDisk` false, since a
+    /// save takes longer than a frame; its reward is then written at the next save point, with the run's coins.
+    static void AddRewardToUnlock(CelebrationRewardOrigin origin, bool shouldSaveToDisk = true);
+    /// Queues a ready-made reward and gives it its `Uid`, unless it is queued already.
     static void AddRewardToUnlock(const CelebrationRewardPtr& reward, bool shouldSaveToDisk = true);
 
     /// The reward added last, or the whole queue when there is none or `canShowMultipleQueuedCelebrations` is set.
@@ -30,5 +30,5 @@ public:
     static inline engine::ClassWide<bool> canShowMultipleQueuedCelebrations;
 
 private:
-    static void AddChestToUnlock(const CelebrationRewardPtr& reward);
+    static void AddChestToUnlock(const CelebrationRewardPtr& reward, bool shouldSaveToDisk);
 };

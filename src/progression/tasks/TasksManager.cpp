@@ -163,7 +163,7 @@ void TasksManager::CompleteSet() {
     PlayerDidThis(TaskTarget::TaskSet);
     if (inRun()) runProgress->fill(0);
     if (currentTaskSet() >= storyCount) {
-        RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperChest);
+        RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperChest, /*shouldSaveToDisk=*/!inRun());
         if (!inRun() && UIScreenController::isInstanced()) UIScreenController::Instance()->QueueChest();
     }
     const int next = NextSet();

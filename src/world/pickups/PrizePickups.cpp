@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 void GrantSuperChest() {
-    RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperChest);
+    RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperChest, /*shouldSaveToDisk=*/false);
     ++GameStats::Instance().superChestPickups;
 }
 
@@ -32,7 +32,7 @@ void GemPickup::Grant() {
 
 void ChestPickup::Grant() {
     GameStats& stats = GameStats::Instance();
-    RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::Chest);
+    RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::Chest, /*shouldSaveToDisk=*/false);
     stats.setChestPickups(stats.chestPickups() + 1);
     stats.AddScoreForPickup(PropType::chest);
 }
