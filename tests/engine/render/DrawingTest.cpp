@@ -97,9 +97,9 @@ TEST_F(DrawingTest, LikeMeshesShareACallAndThoseOutOfViewCostNothing) {
     Load("Camera: {clear: Color}");
     Node& row =
         Load("children: [{position: [0, 0, -45], repeat: {count: 10, step: [0, 0, 10]}, MeshRenderer: {mesh: quad}}]");
-    EXPECT_THAT(Screen::Draw(), testing::FieldsAre(1, 5 * 2));
+    EXPECT_THAT(Screen::Draw(), testing::FieldsAre(1, 5 * 2, testing::_));
     row.Add<MergedMeshRenderer>();
-    EXPECT_THAT(Screen::Draw(), testing::FieldsAre(1, 10 * 2));
+    EXPECT_THAT(Screen::Draw(), testing::FieldsAre(1, 10 * 2, testing::_));
 }
 
 TEST_F(DrawingTest, AMeshShadesTheGroundOnTheSideAwayFromTheSun) {
