@@ -27,19 +27,24 @@ std::shared_ptr<Texture> Texture::Load(std::string_view name) {
 }
 
 Texture::Texture(Image image, TextureSampling sampling)
-    : premultiplied(Premultiplied(std::move(image))), howSampled(sampling) {}
+    : premultiplied(Premultiplied(std::move(image))), howSampled(sampling), stale{0, height()} {}
 
 void Texture::Uploaded() const {
     if (howSampled.unchanging) premultiplied.bytes = std::vector<std::uint8_t>{};
+    stale = {};
 }
 
 void Texture::Replace(Image image) {
     premultiplied = Premultiplied(std::move(image));
+    stale = {0, height()};
     ++changes;
 }
 
 void Texture::Update(int x, int y, Image piece) {
+    const Rows changed{y, y + piece.height};
     premultiplied.Paste(x, y, Premultiplied(std::move(piece)));
+    stale = stale.top == stale.bottom ? changed
+                                      : Rows{std::min(stale.top, changed.top), std::max(stale.bottom, changed.bottom)};
     ++changes;
 }
 

@@ -33,7 +33,14 @@ public:
     /// Overwrites the part whose top left corner is at x, y.
     void Update(int x, int y, Image piece);
 
+    /// From `top` to just above `bottom`.
+    struct Rows {
+        int top = 0;
+        int bottom = 0;
+    };
     const Image& pixels() const { return premultiplied; }
+    /// What the graphics card lacks: the rows changed by `Update` since it last had the picture, or all of them.
+    Rows changedRows() const { return stale; }
     /// Tells the texture that the graphics card has its picture.
     void Uploaded() const;
     TextureSampling sampling() const { return howSampled; }
@@ -44,6 +51,7 @@ private:
     mutable Image premultiplied;
     TextureSampling howSampled;
     int changes = 0;
+    mutable Rows stale;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
 
 MATCHER_P(Looks, color, "") {
     *result_listener << "it is " << arg.ToHex();
@@ -130,6 +132,24 @@ TEST_F(DrawingTest, ASkinFollowsItsBonesAmongSceneryAndParticles) {
     const Ref<Node> hips = scene.GetInChildren<SkinnedMeshRenderer>()->bones().front();
     hips->setPosition(hips->position() + kRight * aside.x);
     EXPECT_THAT(SeenAt(camera, aside), testing::Not(Looks(before)));
+}
+
+TEST_F(DrawingTest, AChangeToADrawnTextureShowsAndLeavesTheRestAlone) {
+    const Camera& camera = *Load("Camera: {clear: Color}").Get<Camera>();
+    // Four rows, red above blue, on a square whose rows are a unit high.
+    Image rows = Image::Filled(4, 4, kBlue);
+    rows.Paste(0, 0, Image::Filled(4, 2, kRed));
+    const auto texture = std::make_shared<Texture>(std::move(rows));
+    Square({0, 0, 5}, 4, kWhite).sharedMaterial()->mainTexture = texture;
+    const auto row = [&](int index) { return SeenAt(camera, {0, 1.5 - index, 5}); };
+    EXPECT_THAT(row(2), Looks(kBlue));
+
+    texture->Update(1, 2, Image::Filled(2, 1, kGreen));
+    texture->Update(0, 1, Image::Filled(1, 1, kGreen));
+    EXPECT_THAT(row(0), Looks(kRed));
+    EXPECT_THAT(row(1), Looks(kRed));
+    EXPECT_THAT(row(2), Looks(kGreen));
+    EXPECT_THAT(row(3), Looks(kBlue));
 }
 
 TEST_F(DrawingTest, PicturesSurviveEncodingAndDamagedFilesAreRefused) {

@@ -44,6 +44,18 @@ void UploadBound(const Texture& texture) {
     }
 }
 
+/// Sends only the changed rows, so that a few new glyphs don't cost a whole page.
+void UploadChangedRows(const Texture& texture) {
+    const auto [top, bottom] = texture.changedRows();
+    if (top == 0 && bottom == texture.height()) return UploadBound(texture);  // It may have a new size.
+    if (bottom > top) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width(), bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture.pixels().at(0, top));
+        if (texture.sampling().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    texture.Uploaded();
+}
+
 }  // namespace
 
 Buffers::Geometry Buffers::Geometry::Make() {
@@ -98,9 +110,11 @@ void Buffers::Bind(const Mesh& mesh, int firstInstance) {
 
 void Buffers::Bind(const Texture& texture) {
     Picture& picture = textures[texture.id()];
-    if (picture.handle == 0) glGenTextures(1, &picture.handle);
+    const bool fresh = picture.handle == 0;
+    if (fresh) glGenTextures(1, &picture.handle);
     glBindTexture(GL_TEXTURE_2D, picture.handle);
-    if (std::exchange(picture.revision, texture.revision()) != texture.revision()) UploadBound(texture);
+    if (std::exchange(picture.revision, texture.revision()) == texture.revision()) return;
+    fresh ? UploadBound(texture) : UploadChangedRows(texture);
 }
 
 void Buffers::Sweep() {
