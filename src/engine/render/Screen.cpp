@@ -80,14 +80,17 @@ void Screen::WarmUp() {
     Finish();
 }
 
+/// Every view is gathered before any is painted: gathering may add glyphs to a texture, and a change to a texture
+/// that a painted view still reads would have the driver wait for that view to be drawn.
 FrameCost Screen::Draw(int scale) {
-    static DrawList list;
+    static std::vector<DrawList> lists;
+    const std::span<const View> views = Camera::LiveViews();
+    if (lists.size() < views.size()) lists.resize(views.size());
+    for (std::size_t i = 0; i < views.size(); ++i) Gather(lists[i], views[i]);
+
     gl::Painter& painter = ThePainter();
     painter.BeginFrame(Display::width() * scale, Display::height() * scale);
-    for (const View& view : Camera::LiveViews()) {
-        Gather(list, view);
-        painter.Paint(list);
-    }
+    for (std::size_t i = 0; i < views.size(); ++i) painter.Paint(lists[i]);
     return painter.cost();
 }
 
