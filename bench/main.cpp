@@ -104,13 +104,13 @@ private:
         return cost;
     }
 
-    /// The loading screen's fixed wait passes undrawn, on the virtual clock. The shaders are warmed as the game's
-    /// window does it.
+    /// The loading screen's fixed wait passes undrawn, on the virtual clock. The shaders are warmed after the first
+    /// picture, as the game's window does it.
     void Launch() {
         const double time = Milliseconds([this] {
             driver.emplace(drive::Options{.dataFolder = dataFolder, .seed = 1});
-            Screen::WarmUp();
             Draw();
+            Screen::WarmUp();
             Do("until FrontUI");
             Draw();
         });
