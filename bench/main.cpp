@@ -10,7 +10,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "run/game/Game.h"
+#include "run/stats/GameStats.h"
 #include "screens/revive/SaveMeButton.h"
+#include "world/track/Track.h"
 
 using namespace engine;
 
@@ -37,6 +39,43 @@ void Report(std::string_view what, double measured, double target, std::string_v
                measured <= target ? "" : "MISSED");
 }
 
+/// Counts what the bench looks out for in a frame.
+struct Tally {
+    static Tally Now() {
+        const GameStats& stats = GameStats::Instance();
+        const auto& laid = Track::Instance()->laidPieces();
+        return {laid.empty() ? nullptr : laid.back().get(),
+                stats.pickedUpPowerups() + stats.chestPickups() + stats.superChestPickups};
+    }
+
+    const TrackPiece* lastLaid = nullptr;
+    int pickups = 0;
+};
+
+/// One frame of a run, and what happened in it, so that a spike can be told from noise.
+struct Frame {
+    double total() const { return step + draw; }
+    std::string Events() const {
+        std::string events;
+        const auto note = [&](bool happened, std::string_view what) {
+            if (happened) events += fmt::format("{}{}", events.empty() ? "" : ", ", what);
+        };
+        note(programs > 0, fmt::format("{} shader programs built", programs));
+        note(laid, "a chunk laid");
+        note(pickup, "a pickup");
+        note(revived, "a revive");
+        return events.empty() ? "nothing of note" : events;
+    }
+
+    int index = 0;
+    double step = 0;
+    double draw = 0;
+    bool laid = false;
+    bool pickup = false;
+    bool revived = false;
+    int programs = 0;
+};
+
 class Bench {
 public:
     explicit Bench(const std::string& dataFolder) : dataFolder(dataFolder) {}
@@ -58,17 +97,20 @@ private:
         if (answer["ok"] != true) throw Error("{}: {}", command, ToJsonText(answer));
     }
 
-    void Draw() {
+    FrameCost Draw() {
         const FrameCost cost = Screen::Draw();
         Screen::Finish();
         dearest = {std::max(dearest.calls, cost.calls), std::max(dearest.triangles, cost.triangles)};
+        return cost;
     }
 
-    /// The loading screen's fixed wait passes undrawn, on the virtual clock.
+    /// The loading screen's fixed wait passes undrawn, on the virtual clock. The shaders are warmed after the first
+    /// picture, as the game's window does it.
     void Launch() {
         const double time = Milliseconds([this] {
             driver.emplace(drive::Options{.dataFolder = dataFolder, .seed = 1});
             Draw();
+            Screen::WarmUp();
             Do("until FrontUI");
             Draw();
         });
@@ -88,35 +130,50 @@ private:
         }
     }
 
-    /// The bot makes its move, and is revived if it has crashed. Neither is timed.
-    void Steer() {
-        if (Game::Instance()->isDead) {
+    /// The bot makes its move, and is revived if it has crashed. Neither is timed. Gives whether it revived.
+    bool Steer() {
+        const bool dead = Game::Instance()->isDead;
+        if (dead) {
             Do("until SaveMePopup");
             SaveMeButton::ReviveGameSuc();
             while (Game::Instance()->isDead) driver->Step();
         }
         bot.Play();
+        return dead;
     }
 
-    std::vector<double> PlayMinute(bool drawn) {
-        std::vector<double> times;
-        for (int frame = 0; frame < kMinute; ++frame) {
-            Steer();
-            times.push_back(Milliseconds([&] {
-                driver->Step();
-                if (drawn) Draw();
-            }));
+    std::vector<Frame> PlayMinute(bool drawn) {
+        std::vector<Frame> frames;
+        for (int index = 0; index < kMinute; ++index) {
+            Frame frame{.index = index, .revived = Steer()};
+            const Tally before = Tally::Now();
+            frame.step = Milliseconds([&] { driver->Step(); });
+            if (drawn) frame.draw = Milliseconds([&] { frame.programs = Draw().programs; });
+            const Tally after = Tally::Now();
+            frame.laid = after.lastLaid != before.lastLaid;
+            frame.pickup = after.pickups != before.pickups;
+            frames.push_back(frame);
         }
-        return times;
+        return frames;
+    }
+
+    static std::vector<double> Totals(const std::vector<Frame>& frames) {
+        std::vector<double> totals;
+        for (const Frame& frame : frames) totals.push_back(frame.total());
+        return totals;
     }
 
     void TimeFrames() {
         dearest = {};
-        const std::vector<double> frames = PlayMinute(/*drawn=*/true);
-        const double median = Percentile(frames, 0.5);
+        const std::vector<Frame> frames = PlayMinute(/*drawn=*/true);
+        const std::vector<double> totals = Totals(frames);
+        const double median = Percentile(totals, 0.5);
+        const Frame& worst = *std::ranges::max_element(frames, {}, &Frame::total);
         Report("a whole frame at 540x960, median", median, 16.7, "ms");
-        Report("  99th percentile", Percentile(frames, 0.99), 2 * median, "ms");
-        Report("  worst in a minute's run", Percentile(frames, 1), 2 * median, "ms");
+        Report("  99th percentile", Percentile(totals, 0.99), 2 * median, "ms");
+        Report("  worst in a minute's run", worst.total(), 2 * median, "ms");
+        fmt::print("    frame {}: step {:.2f} ms, draw {:.2f} ms; {}\n", worst.index, worst.step, worst.draw,
+                   worst.Events());
         for (const auto& [screen, time] : openings) Report("  first opening of " + screen, time, 2 * median, "ms");
         Report("draw calls in a run's frame, at most", dearest.calls, 150, "");
         Report("triangles in a run's frame, at most", dearest.triangles, 50000, "");
@@ -137,7 +194,7 @@ private:
         constexpr int kFirstUndrawnMinute = 2;
         constexpr int kLastMinute = 30;
         for (int minute = kFirstUndrawnMinute; minute <= kLastMinute; ++minute) {
-            const std::vector<double> steps = PlayMinute(/*drawn=*/false);
+            const std::vector<double> steps = Totals(PlayMinute(/*drawn=*/false));
             if (minute != kFirstUndrawnMinute && minute != kLastMinute) continue;
             Report(fmt::format("a step without drawing in minute {}, median", minute), Percentile(steps, 0.5), 0.3,
                    "ms");

@@ -20,6 +20,7 @@ void Shot(Driver&, Arguments& arguments, Json& answer) {
     Screen::Finish();
     answer["calls"] = cost.calls;
     answer["triangles"] = cost.triangles;
+    answer["programs"] = cost.programs;
     answer["ms"] = std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
     WriteFile(file, Screen::Read().EncodePng());
 }

@@ -63,7 +63,6 @@ Window::Window(const char* title)
     SDL_GL_SetSwapInterval(1);
     SDL_StartTextInput();
     FitPicture();
-    Screen::WarmUp();
 }
 
 void Window::HandleEvents() {
@@ -74,6 +73,7 @@ void Window::Draw() {
     Screen::Draw();
     Screen::Present(picture);
     SDL_GL_SwapWindow(window);
+    Screen::WarmUp();  // Once, while the first picture, the loading screen, shows.
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -36,6 +36,20 @@ void Gather(DrawList& list, const View& view) {
     list.Arrange();
 }
 
+/// The kinds of draw that content makes: lit meshes, skinned or not; unlit, sky, silhouette and cloud meshes; and
+/// blended or added light on meshes and on flat quads (particles, trails and widgets), plain or textured.
+void AddEveryKind(DrawList& list, const std::vector<Material>& materials, const Mesh& quad, const Mesh& skinned) {
+    const Mat4 joints[] = {Mat4{1}};
+    for (const Material& material : materials) {
+        list.Add(quad, material, Mat4{1});
+        if (material.shader == Shader::lit) list.AddSkinned(skinned, material, joints);
+        if (!material.opaque() && !material.backdrop) {
+            list.BeginQuads(material, kZero);
+            list.AddQuad({});
+        }
+    }
+}
+
 }  // namespace
 
 void Screen::WarmUp() {
@@ -44,34 +58,39 @@ void Screen::WarmUp() {
     gl::Painter& painter = ThePainter();
     painter.BeginFrame(Display::width(), Display::height());
 
+    const Mesh& quad = *Mesh::Load("quad");
+    const Mesh skinned{"warm-up", quad.vertices(), quad.indices(), {{.name = "root", .inverseBind = Mat4{1}}}};
     const auto texture = std::make_shared<Texture>(Image::Filled(2, 2, kWhite), TextureSampling{.repeats = true});
-    DrawList list;
-    for (const Shader shader : {Shader::lit, Shader::unlit, Shader::blended, Shader::additive}) {
-        const Material plain{shader};
-        Material textured{shader};
-        textured.mainTexture = texture;
+    std::vector<Material> materials;
+    for (const Shader shader : MembersOf<Shader>()) {
+        const Material& plain = materials.emplace_back(shader);
+        if (!plain.opaque() && !plain.backdrop) materials.emplace_back(shader).mainTexture = texture;
+    }
+    materials.emplace_back(Shader::blended).backdrop = true;  // Clouds.
 
-        list.Begin({kZero, kNoRotation, Mat4{1}});
-        list.Add(*Mesh::Load("quad"), plain, Mat4{1});
-        if (!plain.opaque()) {
-            list.Add(*Mesh::Load("quad"), textured, Mat4{1});
-            list.BeginQuads(textured, kZero);
-            list.AddQuad({});
-        }
+    DrawList list;
+    for (const ClearMode clear : {ClearMode::Sky, ClearMode::Color}) {  // With fog and without.
+        View view{kZero, kNoRotation, Mat4{1}};
+        view.clear = clear;
+        list.Begin(view);
+        AddEveryKind(list, materials, quad, skinned);
         list.Arrange();
         painter.Paint(list);
     }
     Finish();
 }
 
+/// Every view is gathered before any is painted: gathering may add glyphs to a texture, and a change to a texture
+/// that a painted view still reads would have the driver wait for that view to be drawn.
 FrameCost Screen::Draw(int scale) {
-    static DrawList list;
+    static std::vector<DrawList> lists;
+    const std::span<const View> views = Camera::LiveViews();
+    if (lists.size() < views.size()) lists.resize(views.size());
+    for (std::size_t i = 0; i < views.size(); ++i) Gather(lists[i], views[i]);
+
     gl::Painter& painter = ThePainter();
     painter.BeginFrame(Display::width() * scale, Display::height() * scale);
-    for (const View& view : Camera::LiveViews()) {
-        Gather(list, view);
-        painter.Paint(list);
-    }
+    for (std::size_t i = 0; i < views.size(); ++i) painter.Paint(lists[i]);
     return painter.cost();
 }
 

@@ -15,13 +15,16 @@ struct PixelRect {
 struct FrameCost {
     int calls = 0;
     int triangles = 0;
+    /// Shader programs built for this frame: each a stall that the warm-up should have taken.
+    int programs = 0;
 };
 
 /// Draws the scene through its cameras. Nothing else in the engine needs a graphics context; when the game has no
 /// window, the first drawing makes a hidden one, and throws if it can't.
 class Screen {
 public:
-    /// Has the driver compile the shaders of effects now, and not in the middle of a run. Only the first call works.
+    /// Has the driver compile the shaders of every kind of draw now, and not at a screen's first opening or in the
+    /// middle of a run. Only the first call works.
     static void WarmUp();
     /// Draws the picture at `scale` times the display's size.
     static FrameCost Draw(int scale = 1);

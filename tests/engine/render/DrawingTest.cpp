@@ -18,6 +18,7 @@ namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
 
 MATCHER_P(Looks, color, "") {
     *result_listener << "it is " << arg.ToHex();
@@ -129,9 +130,9 @@ TEST_F(DrawingTest, LikeMeshesShareACallAndThoseOutOfViewCostNothing) {
     Load("Camera: {clear: Color}");
     Node& row =
         Load("children: [{position: [0, 0, -45], repeat: {count: 10, step: [0, 0, 10]}, MeshRenderer: {mesh: quad}}]");
-    EXPECT_THAT(Screen::Draw(), testing::FieldsAre(1, 5 * 2));
+    EXPECT_THAT(Screen::Draw(), testing::FieldsAre(1, 5 * 2, testing::_));
     row.Add<MergedMeshRenderer>();
-    EXPECT_THAT(Screen::Draw(), testing::FieldsAre(1, 10 * 2));
+    EXPECT_THAT(Screen::Draw(), testing::FieldsAre(1, 10 * 2, testing::_));
 }
 
 TEST_F(DrawingTest, AMeshShadesTheGroundOnTheSideAwayFromTheSun) {
@@ -162,6 +163,24 @@ TEST_F(DrawingTest, ASkinFollowsItsBonesAmongSceneryAndParticles) {
     const Ref<Node> hips = scene.GetInChildren<SkinnedMeshRenderer>()->bones().front();
     hips->setPosition(hips->position() + kRight * aside.x);
     EXPECT_THAT(SeenAt(camera, aside), testing::Not(Looks(before)));
+}
+
+TEST_F(DrawingTest, AChangeToADrawnTextureShowsAndLeavesTheRestAlone) {
+    const Camera& camera = *Load("Camera: {clear: Color}").Get<Camera>();
+    // Four rows, red above blue, on a square whose rows are a unit high.
+    Image rows = Image::Filled(4, 4, kBlue);
+    rows.Paste(0, 0, Image::Filled(4, 2, kRed));
+    const auto texture = std::make_shared<Texture>(std::move(rows));
+    Square({0, 0, 5}, 4, kWhite).sharedMaterial()->mainTexture = texture;
+    const auto row = [&](int index) { return SeenAt(camera, {0, 1.5 - index, 5}); };
+    EXPECT_THAT(row(2), Looks(kBlue));
+
+    texture->Update(1, 2, Image::Filled(2, 1, kGreen));
+    texture->Update(0, 1, Image::Filled(1, 1, kGreen));
+    EXPECT_THAT(row(0), Looks(kRed));
+    EXPECT_THAT(row(1), Looks(kRed));
+    EXPECT_THAT(row(2), Looks(kGreen));
+    EXPECT_THAT(row(3), Looks(kBlue));
 }
 
 TEST_F(DrawingTest, PicturesSurviveEncodingAndDamagedFilesAreRefused) {

@@ -76,7 +76,9 @@ void Painter::Paint(const DrawList& list) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     Clear(list.view());
     buffers.Upload(list);
+    const int known = programs.count();
     for (const DrawList::Call& call : list.calls) Paint(list, call);
+    spent.programs += programs.count() - known;
 }
 
 void Painter::Clear(const View& view) const {

@@ -41,6 +41,7 @@ private:
 class Programs {
 public:
     Program& With(unsigned features) { return built.try_emplace(features, features).first->second; }
+    int count() const { return static_cast<int>(built.size()); }
 
 private:
     std::map<unsigned, Program> built;
