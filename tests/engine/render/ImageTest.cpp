@@ -11,7 +11,7 @@ TEST(ImageTest, APictureThatClaimsTooMuchIsRefusedBeforeItIsDecoded) {
     std::string png = Image::Filled(3, 2, kWhite).EncodePng();
     EXPECT_TRUE(Image::Decode(png, /*largestSide=*/3));
     EXPECT_FALSE(Image::Decode(png, 2));
-    // Decoding would make up 256 MB of pixels.
+    // Decoding would make up a gigabyte of pixels.
     EXPECT_FALSE(Image::Decode(JpegClaiming(Image::kLargestSide * 2)));
 
     // Its data would have 2 GB set aside.
