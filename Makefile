@@ -41,14 +41,16 @@ gallery: configured
 # Fuzzes each kind of outside input in turn (fuzz/README.md). FUZZ names some of them; FUZZ_SECONDS is for each.
 FUZZ ?= $$(build/fuzz/switchyard-fuzz)
 FUZZ_SECONDS ?= 120
+# Most targets save on every input, and a folder in memory spares them the disk's syncs.
+FUZZ_TMPDIR ?= $(if $(wildcard /dev/shm),/dev/shm,$(TMPDIR))
 fuzz: all
 	@scripts/install-packages clang-19 libclang-rt-19-dev
 	@test -f build/fuzz/build.ninja || cmake --preset fuzz
 	cmake --build build/fuzz --target switchyard-fuzz
 	for name in $(FUZZ); do \
-	    build/fuzz/switchyard-fuzz --target=$$name --assets=$(BUILD)/assets --seed-into=build/fuzz/corpus/$$name \
-	        -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=build/fuzz/$$name- \
-	        build/fuzz/corpus/$$name || exit; \
+	    TMPDIR=$(FUZZ_TMPDIR) build/fuzz/switchyard-fuzz --target=$$name --assets=$(BUILD)/assets \
+	        --seed-into=build/fuzz/corpus/$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	        -artifact_prefix=build/fuzz/$$name- build/fuzz/corpus/$$name || exit; \
 	done
 
 format: packages

@@ -1,12 +1,12 @@
 // What services send to the game.
-#include <stb_image_write.h>
-
 #include "Target.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "services/notifications/NotificationsObserver.h"
 #include "services/promo/Loadingi.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 
@@ -32,18 +32,20 @@ void ReadVersionFile(std::string_view input) {
     }
 }
 
+/// A PNG and a JPEG for each number of channels the writers take.
 Seeds Pictures() {
-    const Image picture = Image::Filled(20, 9, kWhite);
-    std::string jpeg;
-    const auto append = [](void* to, void* bytes, int size) {
-        static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), size);
-    };
-    stbi_write_jpg_to_func(append, &jpeg, picture.width, picture.height, 4, picture.bytes.data(), /*quality=*/50);
-    return {picture.EncodePng(), jpeg};
+    Image picture = Image::Filled(20, 9, kWhite);
+    picture.SetPixel(3, 4, kBlack.WithAlpha(0.5));
+    Seeds seeds;
+    for (int channels = 1; channels <= 4; ++channels) {
+        seeds.push_back(EncodePng(picture, channels));
+        seeds.push_back(EncodeJpeg(picture, channels));
+    }
+    return seeds;
 }
 
 void DecodePicture(std::string_view input) {
-    const std::optional<Image> picture = Image::Decode(input);
+    const std::optional<Image> picture = Image::Decode(input, WebRequest::kLargestPictureSide);
     if (picture)
         Require(std::ssize(picture->bytes) == 4 * picture->width * picture->height, "a picture has its pixels");
 }

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TextInput.h"
 #include "foundation/profile/PlayerInfo.h"
 #include "ui/menus/SettingsPopup.h"
 #include "ui/ranking/RankScreen.h"
@@ -33,7 +34,9 @@ public:
         PlayerInfo& player = PlayerInfo::Instance();
         player.setAmountOfCoins(player.amountOfCoins() + 1);
         player.SaveIfDirty();
-        Require(PlayerInfo().amountOfCoins() == player.amountOfCoins(), "the game can read its own save");
+        PlayerInfo relaunched;
+        Require(relaunched.amountOfCoins() == player.amountOfCoins(), "the game can read its own save");
+        Require(relaunched.topRunData().playerName == player.topRunData().playerName, "the name outlasts a launch");
     }
 
 private:
@@ -53,19 +56,26 @@ void ReceiveRanking(std::string_view input) {
     screen.CheckAftermath();
 }
 
-Seeds NameAnswers() { return {R"({"status":1,"msg":"Your name is changed"})"}; }
+/// The first line is the name the player typed, and the rest the answer to it.
+Seeds NameAnswers() {
+    return {
+        "Max Mustermann\n"
+        R"({"status":1,"msg":"Your name is changed"})"};
+}
 
 void ReceiveNameAnswer(std::string_view input) {
     static OpenScreen screen("SettingsPopup");
+    const std::size_t lineEnd = std::min(input.find('\n'), input.size());
     SettingsPopup& popup = *Scene::FindFirst<SettingsPopup>();
     popup.OnChangeNameClick();
+    popup.node().GetInChildren<TextInput>()->setValue(input.substr(0, lineEnd));
     popup.SubmitNameClick();
-    popup.SubmitNameClickListener(std::string(input));
+    popup.SubmitNameClickListener(std::string(input.substr(std::min(lineEnd + 1, input.size()))));
     screen.CheckAftermath();
 }
 
-const Target ranking{"ranking", Rankings, ReceiveRanking};
-const Target name{"name", NameAnswers, ReceiveNameAnswer};
+const Target ranking{"ranking", Rankings, ReceiveRanking, /*keepsState=*/true};
+const Target name{"name", NameAnswers, ReceiveNameAnswer, /*keepsState=*/true};
 
 }  // namespace
 }  // namespace fuzz

@@ -35,6 +35,17 @@ void StayOffTheNetwork() {
     for (const char* exceptions : {"no_proxy", "NO_PROXY"}) unsetenv(exceptions);
 }
 
+/// Searching for leaks scans the whole heap after most inputs, which is most of the time when the game is open.
+void SkipLeakSearch(int& count, char**& arguments) {
+    static std::vector<char*> extended;
+    static std::string option = "-detect_leaks=0";
+    extended.assign(arguments, arguments + count);
+    extended.insert(extended.begin() + 1, option.data());
+    extended.push_back(nullptr);
+    arguments = extended.data();
+    ++count;
+}
+
 void Start(std::span<char*> arguments) {
     const auto target = std::ranges::find(Targets(), Option(arguments, "--target="), &Target::name);
     if (target == Targets().end()) {
@@ -53,8 +64,8 @@ void Start(std::span<char*> arguments) {
 
 }  // namespace
 
-Target::Target(std::string_view name, Seeds (*seeds)(), void (*run)(std::string_view))
-    : name(name), seeds(seeds), run(run) {
+Target::Target(std::string_view name, Seeds (*seeds)(), void (*run)(std::string_view), bool keepsState)
+    : name(name), seeds(seeds), run(run), keepsState(keepsState) {
     Targets().push_back(this);
 }
 
@@ -80,6 +91,7 @@ std::string Sandbox::Plant(std::string_view file, std::string_view bytes) const 
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
     fuzz::Start({*arguments, static_cast<std::size_t>(*count)});
+    if (fuzz::chosen->keepsState) fuzz::SkipLeakSearch(*count, *arguments);
     return 0;
 }
 

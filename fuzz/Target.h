@@ -14,12 +14,14 @@ using Seeds = std::vector<std::string>;
 
 /// One kind of input from outside the program. Defining one registers it.
 struct Target {
-    /// `seeds` gives sound inputs to start from. `run` is called for every input, and must not throw.
-    Target(std::string_view name, Seeds (*seeds)(), void (*run)(std::string_view input));
+    /// `seeds` gives sound inputs to start from. `run` is called for every input, and must not throw. A target that
+    /// `keepsState` from one input to the next holds on to memory on purpose, so it is not searched for leaks.
+    Target(std::string_view name, Seeds (*seeds)(), void (*run)(std::string_view input), bool keepsState = false);
 
     std::string_view name;
     Seeds (*seeds)();
     void (*run)(std::string_view input);
+    bool keepsState;
 };
 
 /// The baked assets.

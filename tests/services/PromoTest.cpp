@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Sprite.h"
@@ -10,6 +11,7 @@
 #include "services/promo/Loadingi.h"
 #include "support/EngineTest.h"
 #include "support/HttpServer.h"
+#include "support/Pictures.h"
 
 using namespace engine;
 
@@ -71,6 +73,7 @@ TEST_F(Promo, ABadAnswerLeavesThePicturesTheVersionAndTheCacheAlone) {
         {"8", "file://" + cache(), kStore},
         {"8", cache(), kStore},
         {"8", good, "file:///bin/sh"},
+        {"8", server.Serve("/huge", JpegClaiming(WebRequest::kLargestPictureSide + 1)), kStore},
         {"8.5", good, kStore},
         {"}", good, kStore},
     };
@@ -81,6 +84,7 @@ TEST_F(Promo, ABadAnswerLeavesThePicturesTheVersionAndTheCacheAlone) {
         EXPECT_EQ(ReadFile(cache()), cached);
         EXPECT_FALSE(Loadingi::urlGooglePlay->starts_with("file"));
     }
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("2049 by 2049 is refused")));
 }
 
 TEST_F(Promo, TheDownloaderReportsOnceAndGivesUpOnAStallEvenWhilePaused) {
@@ -95,6 +99,8 @@ TEST_F(Promo, TheDownloaderReportsOnceAndGivesUpOnAStallEvenWhilePaused) {
     EXPECT_EQ(download(server.Serve("/picture", Png(20)), 0), std::vector{true});
     EXPECT_EQ(download(server.Serve("/tiny", Png(8)), 0), std::vector{false});
     EXPECT_EQ(download(server.Serve("/page", "<html>"), 0), std::vector{false});
+    EXPECT_EQ(download(server.Serve("/huge", JpegClaiming(WebRequest::kLargestPictureSide + 1)), 0),
+              std::vector{false});
     EXPECT_EQ(download("", 0), std::vector<bool>{});
 
     const double start = Time::realNow();

@@ -103,7 +103,7 @@ bool WebRequest::Poll() {
     return true;
 }
 
-std::optional<Image> WebRequest::image() const { return Image::Decode(body); }
+std::optional<Image> WebRequest::image() const { return Image::Decode(body, kLargestPictureSide); }
 
 std::shared_ptr<Texture> WebRequest::texture() const {
     return std::make_shared<Texture>(image().value_or(Image::Filled(kPlaceholderSize, kPlaceholderSize, Color{})));

@@ -30,11 +30,14 @@ public:
     const std::string& error() const { return failure; }
     /// Empty if it has.
     const std::string& text() const { return body; }
+    /// The answer as a picture; none unless it is a PNG or a JPEG with no side longer than `kLargestPictureSide`.
     std::optional<Image> image() const;
     /// The image, or a blank of `kPlaceholderSize` square when the answer is none.
     std::shared_ptr<Texture> texture() const;
 
     static constexpr int kPlaceholderSize = 8;
+    /// An answer's picture is a peer's word, and a few bytes may claim a huge one: this side takes 16 MB already.
+    static constexpr int kLargestPictureSide = 2048;
 
 private:
     class Transfer;

@@ -8,14 +8,18 @@
 #include <memory>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/render/DecoderGuards.h"
 
 namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kLargestSide = 8192;
 
-bool IsPngOrJpeg(std::string_view file) { return file.starts_with("\x89PNG") || file.starts_with("\xFF\xD8\xFF"); }
+constexpr std::string_view kPngStart = "\x89PNG";
+constexpr std::string_view kJpegStart = "\xFF\xD8\xFF";
+
+bool IsPngOrJpeg(std::string_view file) { return file.starts_with(kPngStart) || file.starts_with(kJpegStart); }
 
 }  // namespace
 
@@ -26,15 +30,20 @@ Image Image::Filled(int width, int height, Color color) {
     return image;
 }
 
-std::optional<Image> Image::Decode(std::string_view file) {
+std::optional<Image> Image::Decode(std::string_view file, int largestSide) {
     if (!IsPngOrJpeg(file) || file.size() > INT_MAX) return std::nullopt;
+    if (file.starts_with(kJpegStart) ? HasOverfullCodeTable(file) : HasChunkPastTheEnd(file)) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(file.data());
     const int size = static_cast<int>(file.size());
 
     Image image;
     int stored = 0;
     if (!stbi_info_from_memory(data, size, &image.width, &image.height, &stored)) return std::nullopt;
-    if (std::max(image.width, image.height) > kLargestSide) return std::nullopt;
+    if (std::max(image.width, image.height) > largestSide) {
+        Log::Warning("A picture of {} by {} is refused: a side may be {} at most", image.width, image.height,
+                     largestSide);
+        return std::nullopt;
+    }
 
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels{
         stbi_load_from_memory(data, size, &image.width, &image.height, &stored, kChannels), stbi_image_free};

@@ -16,9 +16,13 @@ struct Image {
     int height = 0;
     std::vector<std::uint8_t> bytes;
 
+    /// The longest side a texture may have.
+    static constexpr int kLargestSide = 8192;
+
     static Image Filled(int width, int height, Color color);
-    /// Reads a PNG or a JPEG; none for anything else, or for a picture too large to be a texture.
-    static std::optional<Image> Decode(std::string_view file);
+    /// Reads a PNG or a JPEG; none for anything else, or for a picture with a side longer than `largestSide`. A
+    /// few bytes may claim a huge picture, so that is refused, and logged, before anything is decoded.
+    static std::optional<Image> Decode(std::string_view file, int largestSide = kLargestSide);
 
     std::string EncodePng() const;
 
