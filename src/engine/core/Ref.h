@@ -58,6 +58,7 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         if (!identity.alive()) ThrowEmptyRef();
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): only a Ref made with a target is alive.
         return *target;
     }
 
