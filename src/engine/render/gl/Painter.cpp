@@ -105,6 +105,7 @@ void Painter::Paint(const DrawList& list, const DrawList::Call& call) {
         spent.triangles += corners / 3 * call.count;
     } else {
         buffers.BindFlat();
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): with a bound buffer, GL takes the offset in the pointer.
         glDrawElements(GL_TRIANGLES, call.count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(call.first * sizeof(std::uint32_t)));
         spent.triangles += call.count / 3;
