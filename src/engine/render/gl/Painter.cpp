@@ -106,8 +106,8 @@ void Painter::Paint(const DrawList& list, const DrawList::Call& call) {
     } else {
         buffers.BindFlat();
         // NOLINTNEXTLINE(performance-no-int-to-ptr): with a bound buffer, GL takes the offset in the pointer.
-        glDrawElements(GL_TRIANGLES, call.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(call.first * sizeof(std::uint32_t)));
+        const auto* first = reinterpret_cast<const void*>(call.first * sizeof(std::uint32_t));
+        glDrawElements(GL_TRIANGLES, call.count, GL_UNSIGNED_INT, first);
         spent.triangles += call.count / 3;
     }
     ++spent.calls;
