@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 export LSAN_OPTIONS := suppressions=$(CURDIR)/cmake/leaks.supp:print_suppressions=0
 SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
-.PHONY: all play gallery test soak bench fuzz format format-check clean packages configured
+.PHONY: all play gallery test soak bench fuzz tidy format format-check clean packages configured
 
 all: configured
 	cmake --build $(BUILD) --target switchyard switchyard-drive assets
@@ -52,6 +52,13 @@ fuzz: all
 	        --seed-into=build/fuzz/corpus/$$name -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	        -artifact_prefix=build/fuzz/$$name- build/fuzz/corpus/$$name || exit; \
 	done
+
+# The checks of .clang-tidy over every source the build compiles; the build first, for the generated headers.
+TIDY_JOBS ?= $$(nproc)
+tidy: configured
+	@scripts/install-packages clang-tidy
+	cmake --build $(BUILD)
+	run-clang-tidy -quiet -j $(TIDY_JOBS) -p $(BUILD)
 
 format: packages
 	@clang-format -i $(SOURCES)

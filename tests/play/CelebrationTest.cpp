@@ -128,7 +128,7 @@ TEST_F(CelebrationTest, ARewardIsEitherWaitingOrPaidInEveryFrameAndAfterAKill) {
         const int before = owned();
         Celebrate(reward);
         OpenBox();
-        AwaitContinue([&] { ASSERT_EQ(owned() - before, Pending() == 2 ? 0 : 2); });
+        AwaitContinue([&, &count = owned] { ASSERT_EQ(count() - before, Pending() == 2 ? 0 : 2); });
         Restart();
         EXPECT_EQ(owned() - before, 2);
         EXPECT_EQ(Pending(), 1);

@@ -21,6 +21,16 @@ protected:
         Do("until GameoverUI");
     }
 
+    /// The first revive is for a video; the second costs keys, and this offers it with so many in hand.
+    void PayForTheSecondRevive(int keys) {
+        player().setAmountOfKeys(keys);
+        Play();
+        Crash();
+        WatchVideo("Video");
+        Crash();
+        Press("Keys");
+    }
+
     void TapThroughCelebration() {
         for (int taps = 0; taps < 100 && !Popups().empty(); ++taps) {
             Do("touch down 270 480");
@@ -88,12 +98,7 @@ TEST_F(RunEndingTest, TheOfferOutlastsAHastyTapASkippedVideoAndTheStoreButNotIts
 }
 
 TEST_F(RunEndingTest, TooFewKeysCostNothingAndEndTheRun) {
-    player().setAmountOfKeys(3);
-    Play();
-    Crash();
-    WatchVideo("Video");
-    Crash();
-    Press("Keys");
+    PayForTheSecondRevive(3);
     EXPECT_THAT(Popups(), ElementsAre("NotEnoughCurencyPopup"));
     Press("Close");
     Do("until GameoverUI");
@@ -101,12 +106,7 @@ TEST_F(RunEndingTest, TooFewKeysCostNothingAndEndTheRun) {
 }
 
 TEST_F(RunEndingTest, KeysThatArriveDuringThePurchasePayForTheRevive) {
-    player().setAmountOfKeys(3);
-    Play();
-    Crash();
-    WatchVideo("Video");
-    Crash();
-    Press("Keys");
+    PayForTheSecondRevive(3);
     Wait(2);
     const double heldDuration = game().GetDuration();
     Wait(1);

@@ -125,7 +125,8 @@ TEST_F(RunningTest, ATripThatFallsShortEndsTheRunRatherThanHoldingIt) {
     int trips = 0;
     for (const Helmets::HelmType helmType : {Helmets::HelmType::notset, Helmets::HelmType::gliderhelm}) {
         // Jumps that are ever so slightly too late, so that some catch the hurdle with the feet alone.
-        for (double ahead = 6; ahead < 18; ahead += 1.5) {
+        for (int step = 0; step < 8; ++step) {
+            const double ahead = 6 + step * 1.5;
             SCOPED_TRACE(fmt::format("{} from {}", NameOf(helmType), ahead));
             StartRun();
             runner().StopStumble();

@@ -7,6 +7,7 @@
 #include "presentation/model/CharacterModel.h"
 #include "presentation/stage/UIModelController.h"
 #include "progression/characters/CharacterThemes.h"
+#include "progression/characters/Characters.h"
 #include "progression/helmets/HelmetManager.h"
 #include "progression/tasks/TasksManager.h"
 #include "progression/upgrades/Upgrades.h"
@@ -274,7 +275,7 @@ TEST_F(ShopsTest, ARebuiltCarouselStillSells) {
     Do("focus off");
     Do("focus on");
     Do("step 5");
-    EXPECT_EQ(Shown("Slots").childCount(), 13);
+    EXPECT_EQ(Shown("Slots").childCount(), static_cast<int>(Characters::CharacterType::none));
     EXPECT_NEAR(PixelOf("Models/003darcy").x, 270, 1);
     EXPECT_EQ(TextAt("Select"), "9000");
 }

@@ -1,5 +1,7 @@
 #include "progression/helmets/HelmetUserData.h"
 
+#include <fmt/core.h>
+
 #include "support/EngineTest.h"
 
 namespace {
@@ -34,7 +36,7 @@ TEST_F(HelmetUserDataTest, ADamagedPieceCostsOnlyItsOwnHelmet) {
         {"rome", ""},
         {"miami=", ""}};
     for (const auto& [piece, kept] : cases) {
-        EXPECT_EQ(HelmetUserData(sound + ";" + piece).UserDataToString(), sound + kept) << piece;
+        EXPECT_EQ(HelmetUserData(fmt::format("{};{}", sound, piece)).UserDataToString(), sound + kept) << piece;
     }
     EXPECT_EQ(errors.size(), std::size(cases) - 1);
 }

@@ -78,7 +78,7 @@ TEST_F(Promo, ABadAnswerLeavesThePicturesTheVersionAndTheCacheAlone) {
         {"}", good, kStore},
     };
     for (const auto& [version, picture, store] : answers) {
-        SCOPED_TRACE(version + " " + picture + " " + store);
+        SCOPED_TRACE(fmt::format("{} {} {}", version, picture, store));
         EXPECT_EQ(Visit(version, picture, store), 0);
         EXPECT_EQ(Preferences::GetInt("netVersion"), 7);
         EXPECT_EQ(ReadFile(cache()), cached);

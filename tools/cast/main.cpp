@@ -123,8 +123,8 @@ Sheet Strips(const std::string& name, const Cell& figure, const std::vector<std:
     Sheet sheet{name, kStripLength, 200, 220, {0, 8, 0}, 23};
     for (const std::string& clip : clips) {
         for (const Vec3 view : {kSide, kBehind}) {
-            for (double i = 0; i < kStripLength; ++i) {
-                sheet.cells.push_back({view, figure.worn, clip, i / kStripLength, figure.ridden});
+            for (int i = 0; i < kStripLength; ++i) {
+                sheet.cells.push_back({view, figure.worn, clip, static_cast<double>(i) / kStripLength, figure.ridden});
             }
         }
     }

@@ -34,6 +34,7 @@ struct TimeSpan {
 
     constexpr TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     constexpr TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of a rewritten comparison for a pointer.
     auto operator<=>(const TimeSpan&) const = default;
 };
 
@@ -65,6 +66,7 @@ public:
     DateTime operator+(TimeSpan span) const { return FromTicks(sinceYearOne + span.ticks); }
     DateTime operator-(TimeSpan span) const { return FromTicks(sinceYearOne - span.ticks); }
     TimeSpan operator-(DateTime other) const { return {sinceYearOne - other.sinceYearOne}; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of a rewritten comparison for a pointer.
     auto operator<=>(const DateTime&) const = default;
 
 private:

@@ -58,6 +58,8 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         if (!identity.alive()) ThrowEmptyRef();
+        // The analyzer cannot see the table of lives that `alive` reads: a Ref is alive only while its target is.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn,clang-analyzer-cplusplus.NewDelete)
         return *target;
     }
 

@@ -108,7 +108,9 @@ void MergedMeshRenderer::Created() {
     MeshMerger merger;
     if (mesh) merger.Add(mesh->vertices(), mesh->indices(), Mat4{1});
     for (const Ref<MeshRenderer>& part : node().GetAllInChildren<MeshRenderer>()) {
-        const bool plain = part && typeid(*part) == typeid(MeshRenderer) && part->sharedMaterial() == sharedMaterial();
+        if (!part) continue;
+        const MeshRenderer& renderer = *part;
+        const bool plain = typeid(renderer) == typeid(MeshRenderer) && renderer.sharedMaterial() == sharedMaterial();
         if (!plain || !part->enabled() || !part->mesh) continue;
         merger.Add(part->mesh->vertices(), part->mesh->indices(), RelativeTo(node(), part->node()));
         part->SetEnabled(false);

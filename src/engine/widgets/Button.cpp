@@ -60,6 +60,7 @@ void Button::ScaleBody(Vec3 factor, double duration, TweenEase ease) {
 }
 
 Routine Button::Scale(Vec3 from, Vec3 to, double duration, TweenEase ease) {
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a clock, not a count.
     for (double time = Time::realDelta(); time < duration; time += Time::realDelta()) {
         body->setLocalScale(from + (to - from) * Eased(ease, time / duration));
         co_await NextFrame{};

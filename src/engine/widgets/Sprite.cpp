@@ -31,8 +31,11 @@ void DrawSliced(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Colo
 }
 
 void DrawTiled(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Color color) {
-    for (double top = where.max.y; top > where.min.y; top -= entry.size.y) {
-        for (double left = where.min.x; left < where.max.x; left += entry.size.x) {
+    const Vec2 tiles = where.size() / entry.size;
+    for (int row = 0; row < tiles.y; ++row) {
+        const double top = where.max.y - row * entry.size.y;
+        for (int column = 0; column < tiles.x; ++column) {
+            const double left = where.min.x + column * entry.size.x;
             const Rect tile = where.Intersection({{left, top - entry.size.y}, {left + entry.size.x, top}});
             const Vec2 share = tile.size() / entry.size;
             const Rect uv{entry.uv.At({0, 1 - share.y}), entry.uv.At({share.x, 1})};

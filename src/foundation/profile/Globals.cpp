@@ -11,6 +11,7 @@ namespace {
 template <class To>
 std::vector<To> Converted(const auto& values, auto convert) {
     std::vector<To> converted;
+    converted.reserve(std::size(values));
     for (const auto& value : values) converted.emplace_back(convert(value));
     return converted;
 }

@@ -16,6 +16,7 @@
 #include "ui/ranking/TopRunData.h"
 
 /// Everything that a save holds, with a new player's values. `PlayerInfo` has the rules for changing it.
+// There is one, and its fields stand in a reader's order. NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
 struct ProfileData {
     template <class Value>
     using ByCharacter = engine::OrderedMap<Characters::CharacterType, Value>;

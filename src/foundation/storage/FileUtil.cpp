@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
-#include <ranges>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -51,9 +50,9 @@ void MoveOutOfFuture(const std::vector<std::string>& newestFirst) {
     const TimeSpan ahead = WriteTime(newestFirst.front()) - Clock::UtcNow();
     if (ahead <= TimeSpan{}) return;
     // The oldest goes first, so the order holds even if the process dies half way.
-    for (const std::string& file : std::views::reverse(newestFirst)) {
-        const TimeSpan age = WriteTime(file) - DateTime{};
-        SetLastWriteTimeUtc(file, DateTime{} + std::max(age - ahead - kPastMargin, TimeSpan{}));
+    for (auto file = newestFirst.rbegin(); file != newestFirst.rend(); ++file) {
+        const TimeSpan age = WriteTime(*file) - DateTime{};
+        SetLastWriteTimeUtc(*file, DateTime{} + std::max(age - ahead - kPastMargin, TimeSpan{}));
     }
 }
 

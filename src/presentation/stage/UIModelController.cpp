@@ -83,22 +83,22 @@ void UIModelController::ShowMenuCharacterModel(CharacterType charType, int theme
     if (_cachedActiveModel && charType == shownCharacter && themeIndex == shownTheme) return;
     shownCharacter = charType;
     shownTheme = themeIndex;
-    _ChangeCharacterModel(charType, themeIndex);
+    ChangeShownModel(charType, themeIndex);
 }
 
-void UIModelController::_ChangeCharacterModel(CharacterType charType, int themeIndex) {
+void UIModelController::ChangeShownModel(CharacterType charType, int themeIndex) {
     if (_cachedActiveModel) {
         Dress(*_cachedActiveModel, charType, themeIndex);
         _cachedActiveModel->StartIdleAnimations();
     } else {
-        _ActivateModel(charType, themeIndex, ModelScreen::Character);
+        ActivateModel(charType, themeIndex, ModelScreen::Character);
     }
 }
 
 void UIModelController::ActivateHelmetModel() {
     shownCharacter = PlayersCharacter();
     shownTheme = PlayerInfo::Instance().currentThemeIndex();
-    _ActivateModel(shownCharacter, shownTheme, ModelScreen::Helms);
+    ActivateModel(shownCharacter, shownTheme, ModelScreen::Helms);
     OnChangedCurrentlyShownHelmet.Raise();
 }
 
@@ -112,11 +112,11 @@ void UIModelController::ShowHelmetMenuModel(Helmets::HelmType currentHelmShown, 
 }
 
 void UIModelController::ActivateGameOverModel() {
-    _ActivateModel(PlayersCharacter(), PlayerInfo::Instance().currentThemeIndex(), ModelScreen::GameOver);
+    ActivateModel(PlayersCharacter(), PlayerInfo::Instance().currentThemeIndex(), ModelScreen::GameOver);
 }
 
 Ref<Node> UIModelController::ShowCharacterInCelebration(CharacterType charType, int themeIndex, ModelScreen screen) {
-    return _ActivateModel(charType, themeIndex, screen, /*inCelebration=*/true);
+    return ActivateModel(charType, themeIndex, screen, /*inCelebration=*/true);
 }
 
 Ref<Node> UIModelController::ActivateCelebrationHelmWithStripes(Helmets::HelmType helmType, ModelScreen screen) {
@@ -156,8 +156,8 @@ void UIModelController::SelectCurrentHelmShown(Helmets::HelmType currentlyShownH
     OnChangedCurrentlyShownHelmet.Raise();
 }
 
-Ref<Node> UIModelController::_ActivateModel(CharacterType character, int themeIndex, ModelScreen screen,
-                                            bool inCelebration) {
+Ref<Node> UIModelController::ActivateModel(CharacterType character, int themeIndex, ModelScreen screen,
+                                           bool inCelebration) {
     if (_cachedActiveModel && !inCelebration) ClearModels();
     const auto placement = std::ranges::find(kPlacements, screen, &Placement::screen);
     if (placement == std::end(kPlacements)) return {};

@@ -61,9 +61,9 @@ public:
     engine::Ref<engine::Node> ModelTemplate;
 
 private:
-    void _ChangeCharacterModel(CharacterType charType, int themeIndex);
-    engine::Ref<engine::Node> _ActivateModel(CharacterType character, int themeIndex, ModelScreen screen,
-                                             bool inCelebration = false);
+    void ChangeShownModel(CharacterType charType, int themeIndex);
+    engine::Ref<engine::Node> ActivateModel(CharacterType character, int themeIndex, ModelScreen screen,
+                                            bool inCelebration = false);
     void Perform(CharacterModel& model, ModelScreen screen);
     engine::Routine AnimateUnlockBackground(engine::Ref<engine::Node> model);
     engine::Routine AnimateRunningCharacterForBragCelebration(engine::Ref<CharacterModel> model);

@@ -149,7 +149,7 @@ void Helmet::Prepare() {
 void Helmet::End() {
     isActive = false;
     isInCooldown = true;
-    _OnEndHelmet();
+    RaiseOnEndHelmet();
     ResetAbilitys();
     if (helm) helm->Destroy();
 }

@@ -54,7 +54,7 @@ public:
     void ResetState();
     void ResetAbilitys();
     void PlayCrashSound() const;
-    void _OnEndHelmet() { OnEndHelmet.Raise(); }
+    void RaiseOnEndHelmet() { OnEndHelmet.Raise(); }
 
     Helmets::HelmType GetCurrentEquippedHelmet() const;
     /// The template of the equipped helmet. These three give nothing for a type without an entry.

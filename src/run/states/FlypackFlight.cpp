@@ -94,6 +94,7 @@ Routine Flypack::TakeOff() {
     OnFlyAheadStart.Raise();
 
     const double start = Time::now();
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a clock, not a count.
     for (double t = 0; t < 1; t = (Time::now() - start) / flyAheadDuration) {
         canActivateLongHeadstart = true;
         const double eased = SmoothStep(0, 1, t);

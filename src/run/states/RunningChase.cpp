@@ -45,12 +45,11 @@ void Running::Chase::Step() {
 void Running::Chase::AimHeight(double runnerY) {
     const bool grounded = character.characterController->isGrounded();
     const bool jumpsHigher = character.IsJumpingHigher();
-    if ((state.inStair && !grounded) || (jumpsHigher && state.transitionFromHeight)) {
+    const bool belowGround = !grounded && runnerY < character.lastGroundedY;
+    if ((state.inStair && !grounded) || (jumpsHigher && state.transitionFromHeight) || belowGround) {
         y.SetTarget(runnerY);
     } else if (grounded) {
         y.SetTarget(character.lastGroundedY);
-    } else if (runnerY < character.lastGroundedY) {
-        y.SetTarget(runnerY);
     } else if (jumpsHigher) {
         y.SetTarget((runnerY + character.lastGroundedY) / 2);
     }

@@ -109,7 +109,7 @@ void CelebrationPopup::OnReleased() {
     openButton->SetEnabled(false);
     if (_containerEffect) _containerEffect->StopEffect();
     StartRoutine(AnimateAlpha(tapToStartLabel, 0, kPromptFadeSeconds));
-    StartRoutine(_ShowReward(_currentReward));
+    StartRoutine(ShowReward(_currentReward));
 }
 
 void CelebrationPopup::SkipNow() {
@@ -218,7 +218,7 @@ Routine CelebrationPopup::Bob(NodeRef place) {
     }
 }
 
-void CelebrationPopup::_FinishOpening() {
+void CelebrationPopup::FinishOpening() {
     if (anotherReward()) {
         StartRoutine(MoveNextBoxToFront());
         return;

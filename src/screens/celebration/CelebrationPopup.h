@@ -54,7 +54,7 @@ private:
     void UpdateGui(CelebrationRewardOrigin origin);
     void StartIdle();
     engine::Routine Bob(NodeRef place);
-    void _FinishOpening();
+    void FinishOpening();
     engine::Routine MoveNextBoxToFront();
     void ClearBatch();
 
@@ -64,7 +64,7 @@ private:
     static engine::Node& AddToOverlay(const engine::Node& original, engine::Vec3 position = engine::kZero);
 
     // The show of one reward.
-    engine::Routine _ShowReward(std::size_t currentRewardIndex);
+    engine::Routine ShowReward(std::size_t currentRewardIndex);
     void Pose(const CelebrationReward& reward);
     static void ShowModel(const CelebrationReward& reward);
     static void ShowBackgroundWithStripes(const CelebrationReward& reward);

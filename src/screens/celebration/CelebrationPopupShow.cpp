@@ -70,7 +70,7 @@ bool CelebrationPopup::isJackpot(const CelebrationReward& reward) {
            (reward.origin == Origin::SuperChest && reward.amount >= Chest::superchestGreatAmount);
 }
 
-Routine CelebrationPopup::_ShowReward(std::size_t currentRewardIndex) {
+Routine CelebrationPopup::ShowReward(std::size_t currentRewardIndex) {
     const Slot slot = slots.at(currentRewardIndex);
     const CelebrationReward& reward = *slot.reward;
     const bool isUnlock = IsUnlock(reward.origin);
@@ -100,7 +100,7 @@ Routine CelebrationPopup::_ShowReward(std::size_t currentRewardIndex) {
     co_await WaitForDismissal();
     if (slot.box) slot.box->Destroy();
     ClearReward();
-    _FinishOpening();
+    FinishOpening();
 }
 
 void CelebrationPopup::Pose(const CelebrationReward& reward) {

@@ -15,13 +15,13 @@ ENGINE_COMPONENT(GameOverRewardPopup);
 ENGINE_COMPONENT(UIStartGameButton);
 
 void NewHighScoreHandler::Describe(Type<NewHighScoreHandler>& type) {
-    type.Field("_Title", &NewHighScoreHandler::_Title).Field("_highScoreLbl", &NewHighScoreHandler::_highScoreLbl);
+    type.Field("_Title", &NewHighScoreHandler::_title).Field("_highScoreLbl", &NewHighScoreHandler::_highScoreLbl);
 }
 
 void NewHighScoreHandler::Created() {
-    _Title->setText(Strings::Get(LanguageKey::BRAG_CELEBRATION_NEW_HIGHSCORE));
+    _title->setText(Strings::Get(LanguageKey::BRAG_CELEBRATION_NEW_HIGHSCORE));
     _highScoreLbl->setText(std::to_string(PlayerInfo::Instance().highestScore()));
-    _Title->setAlpha(1);
+    _title->setAlpha(1);
     _highScoreLbl->setAlpha(1);
 }
 

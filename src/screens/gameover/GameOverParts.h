@@ -15,7 +15,7 @@ public:
 private:
     void Created() override;
 
-    engine::Ref<engine::Label> _Title;
+    engine::Ref<engine::Label> _title;
     engine::Ref<engine::Label> _highScoreLbl;
 };
 

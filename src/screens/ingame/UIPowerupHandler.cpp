@@ -28,7 +28,8 @@ void UIPowerupHandler::Describe(Type<UIPowerupHandler>& type) {
 }
 
 double UIPowerupHandler::getSliderHights(int i, int slotPosition) const {
-    return slots.at(slotPosition)->getSliderHeight() * (i / kColumns);
+    const int row = i / kColumns;
+    return slots.at(slotPosition)->getSliderHeight() * row;
 }
 
 void UIPowerupHandler::Step() {

@@ -7,6 +7,7 @@ using namespace engine;
 
 namespace {
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the throw it finds is in the destructor of the Json library's value.
 struct Element {
     TopRun row;
     /// Null when the element has none.

@@ -39,8 +39,9 @@ void CoinJumpCurve::OnActivate() {
 
     Game& game = *Game::Instance();
     const double length = JumpLength(game.currentLevelSpeed);
-    for (double distance = length * beginRatio; distance < length * endRatio; distance += coinSpacing) {
-        coins.Lay(PointAt(distance / length, game.currentLevelSpeed), node());
+    const double first = length * beginRatio;
+    for (int coin = 0; first + coin * coinSpacing < length * endRatio; ++coin) {
+        coins.Lay(PointAt((first + coin * coinSpacing) / length, game.currentLevelSpeed), node());
     }
     game.OnSpeedChanged.Subscribe(this, &CoinJumpCurve::PositionCoins);
 }

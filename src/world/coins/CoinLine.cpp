@@ -23,8 +23,8 @@ bool CoinLine::IsHigh() const { return node().position().y > topLevelHight; }
 
 void CoinLine::OnActivate() {
     if (coinSpacing <= 0) return Log::Error("The coin line {} has no spacing", node().path());
-    for (double distance = 0; distance < length; distance += coinSpacing) {
-        activeCoins.Lay(node().position() + node().forward() * distance, node());
+    for (int coin = 0; coin < length / coinSpacing; ++coin) {
+        activeCoins.Lay(node().position() + node().forward() * (coin * coinSpacing), node());
     }
     if (!IsHigh()) return;
     CoinLineManager::Instance()->AddLine(*this);

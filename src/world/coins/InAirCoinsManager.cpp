@@ -18,7 +18,8 @@ KeyedCurve WindingPath(double startZ, double endZ, double stayLength) {
     KeyedCurve path;
     int lane = 1;
     path.AddKey({startZ, track.GetTrackX(lane)});
-    for (double z = startZ; z < endZ; z += stayLength + swingLength) {
+    for (int swing = 0; startZ + swing * (stayLength + swingLength) < endZ; ++swing) {
+        const double z = startZ + swing * (stayLength + swingLength);
         path.AddKey({z + stayLength, track.GetTrackX(lane)});
         lane = std::clamp(lane + Random::Range(-1, 2), 0, track.numberOfTracks - 1);
         path.AddKey({z + stayLength + swingLength, track.GetTrackX(lane)});
@@ -42,7 +43,8 @@ void InAirCoinsManager::Spawn(double startZ, double length, double height) {
 
 Routine InAirCoinsManager::LayTrail(double startZ, double length, double height) {
     const KeyedCurve path = WindingPath(startZ, startZ + length, stayInTrackDistance);
-    for (double z = startZ; z < startZ + length; z += coinDistance) {
+    for (int coin = 0; coin * coinDistance < length; ++coin) {
+        const double z = startZ + coin * coinDistance;
         coins.Lay(Track::Instance()->GetPosition(path.Evaluate(z), z) + kUp * height);
         co_await NextFrame{};
     }

@@ -32,7 +32,7 @@ bool SpeedHelmetIsOn() {
 void SpeedStripes::Describe(Type<SpeedStripes>& type) {
     type.Field("_fadeInTime", &SpeedStripes::_fadeInTime)
         .Field("_renderes", &SpeedStripes::_renderes)
-        .Field("_OriginalMaterial", &SpeedStripes::_OriginalMaterial);
+        .Field("_OriginalMaterial", &SpeedStripes::_originalMaterial);
 }
 
 void SpeedStripes::Activate(double time) {
@@ -57,7 +57,7 @@ void SpeedStripes::Reset() {
 }
 
 void SpeedStripes::Created() {
-    _material = _OriginalMaterial ? _OriginalMaterial->Copy() : std::make_shared<Material>(Shader::additive);
+    _material = _originalMaterial ? _originalMaterial->Copy() : std::make_shared<Material>(Shader::additive);
     _originalColor = _material->GetColor(kColor);
     _animator = node().Get<Animator>();
     for (const Ref<Renderer>& renderer : _renderes) renderer->setSharedMaterial(_material);

@@ -27,7 +27,7 @@ public:
 
     double _fadeInTime = 0.5;
     std::vector<engine::Ref<engine::Renderer>> _renderes;
-    std::shared_ptr<engine::Material> _OriginalMaterial;
+    std::shared_ptr<engine::Material> _originalMaterial;
 
 private:
     void Created() override;

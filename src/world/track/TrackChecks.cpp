@@ -32,7 +32,8 @@ void CheckWindows(const Pieces& pieces, double laidLength) {
         lastChange = std::max({lastChange, piece->zMinimum, piece->zMaximumActive ? piece->zMaximum : 0});
         longest = std::max(longest, piece->zSize);
     }
-    for (double z = 0; z <= lastChange + laidLength + longest; z += kWindowSampleStep) {
+    for (int sample = 0; sample * kWindowSampleStep <= lastChange + laidLength + longest; ++sample) {
+        const double z = sample * kWindowSampleStep;
         const double drawable = TotalLength(pieces, [z](const TrackPiece& piece) {
             return piece.TurboHeadstart == 0 && piece.probability > 0 && piece.zMinimum <= z &&
                    (!piece.zMaximumActive || z < piece.zMaximum);

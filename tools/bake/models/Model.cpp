@@ -18,7 +18,7 @@ constexpr std::string_view kSurfaceKeys[] = {"taper", "omit", "gradient", "bands
 
 void CheckKeys(const Yaml& shape, const ShapeKind* kind) {
     for (const auto& [key, value] : shape.members()) {
-        const auto among = [&key](const auto& keys) { return std::ranges::find(keys, key) != std::end(keys); };
+        const auto among = [&name = key](const auto& keys) { return std::ranges::find(keys, name) != std::end(keys); };
         const bool isOwn = kind           ? key == kind->name || among(kind->options) || among(kSurfaceKeys)
                            : shape["use"] ? key == "use" || key == "with"
                                           : key == "group";

@@ -34,6 +34,7 @@ bool IsLeftOut(const Yaml& source) {
     const auto condition = std::ranges::find(source.members(), "if", &Yaml::Member::key);
     if (condition == source.members().end()) return false;
     const Json value = ToJson(condition->value);
+    // NOLINTNEXTLINE(readability-container-size-empty): a Json's empty() is false for an empty text.
     return value.is_null() || value == false || value == 0 || value == "";
 }
 

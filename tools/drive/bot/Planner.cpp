@@ -188,6 +188,7 @@ private:
 void KeepBestOfEachKind(std::vector<Way>& ways) {
     using Key = decltype(Way{}.Key());
     std::vector<std::pair<Key, const Way*>> sorted;
+    sorted.reserve(ways.size());
     for (const Way& way : ways) sorted.emplace_back(way.Key(), &way);
     std::ranges::sort(sorted);
     std::vector<Way> kept;

@@ -15,6 +15,7 @@ enum Location : GLuint { kPosition, kUv, kColor, kNormal, kJoints, kWeights, kIn
 template <class Vertex>
 void Describe(GLuint location, int size, GLenum type, std::size_t offset, bool normalized = false) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): with a bound buffer, GL takes the offset in the pointer.
     glVertexAttribPointer(location, size, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 

@@ -107,8 +107,9 @@ void Painter::Paint(const DrawList& list, const DrawList::Call& call) {
         spent.triangles += corners / 3 * call.count;
     } else {
         buffers.BindFlat();
-        glDrawElements(GL_TRIANGLES, call.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(call.first * sizeof(std::uint32_t)));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): with a bound buffer, GL takes the offset in the pointer.
+        const auto* first = reinterpret_cast<const void*>(call.first * sizeof(std::uint32_t));
+        glDrawElements(GL_TRIANGLES, call.count, GL_UNSIGNED_INT, first);
         spent.triangles += call.count / 3;
     }
     ++spent.calls;
