@@ -104,14 +104,14 @@ private:
         return cost;
     }
 
-    /// The loading screen's fixed wait passes undrawn, on the virtual clock. The shaders are warmed after the first
-    /// picture, as the game's window does it.
+    /// The loading screen's fixed wait passes undrawn, on the virtual clock. The shaders are warmed once the load is
+    /// done, as the game's window does it.
     void Launch() {
         const double time = Milliseconds([this] {
             driver.emplace(drive::Options{.dataFolder = dataFolder, .seed = 1});
             Draw();
-            Screen::WarmUp();
             Do("until FrontUI");
+            Screen::WarmUp();
             Draw();
         });
         Do("graduate");

@@ -11,6 +11,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/GlContext.h"
 #include "engine/platform/KeyGestures.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -73,7 +74,8 @@ void Window::Draw() {
     Screen::Draw();
     Screen::Present(picture);
     SDL_GL_SwapWindow(window);
-    Screen::WarmUp();  // Once, while the first picture, the loading screen, shows.
+    // Once, behind the loading screen, after the load has handed its memory back, so that the two don't add up.
+    if (!Scene::IsLoading()) Screen::WarmUp();
 }
 
 void Window::Handle(const SDL_Event& event) {

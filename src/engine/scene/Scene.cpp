@@ -132,6 +132,8 @@ void Scene::ContinueLoading() {
     }
 }
 
+bool Scene::IsLoading() { return !ProcessInstance<State>().loads.empty(); }
+
 Ref<Node> Scene::Find(std::string_view pathEnd) {
     Ref<Node> found;
     root().Search(Inactive::Skip, [&](Node& node) {

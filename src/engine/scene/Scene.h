@@ -56,6 +56,8 @@ public:
     static int CountNodes();
 
     static void ContinueLoading();
+    /// Whether a background load is under way.
+    static bool IsLoading();
     /// Destroys everything, with its hooks.
     static void Clear();
 
