@@ -61,6 +61,12 @@ Routine FloatAway(Ref<Label> label) {
     label->node().Destroy();
 }
 
+/// Behind the loading screen, so that the shops' first opening costs only their copy: reading one's template also
+/// reads the models and pictures it names, which is most of the work.
+void ReadHeavyScreens() {
+    for (const std::string& name : {kCharacters, kHelmets, kGameOver}) Scene::Template(kScreenFolder + name);
+}
+
 }  // namespace
 
 void UIScreenController::Created() {
@@ -70,6 +76,7 @@ void UIScreenController::Created() {
 }
 
 void UIScreenController::Started() {
+    ReadHeavyScreens();
     if (LoadMenuOnStart) ShowMainMenu();
     SetTouchThresholds();
     PlayerInfo::Instance().BragCompleted();
