@@ -158,8 +158,8 @@ private:
     }
 
     static std::vector<double> Totals(const std::vector<Frame>& frames) {
-        std::vector<double> totals;
-        for (const Frame& frame : frames) totals.push_back(frame.total());
+        std::vector<double> totals(frames.size());
+        std::ranges::transform(frames, totals.begin(), &Frame::total);
         return totals;
     }
 
