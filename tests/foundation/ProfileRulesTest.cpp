@@ -16,7 +16,8 @@ namespace {
 class ProfileRulesTest : public ProfileTest {
 protected:
     static CelebrationRewardPtr QueueCoins(Origin origin, int amount = 1) {
-        auto reward = std::make_shared<CelebrationReward>(origin, CelebrationRewardType::coins, amount);
+        auto reward = std::make_shared<CelebrationReward>(
+            CelebrationReward{.origin = origin, .rewardType = CelebrationRewardType::coins, .amount = amount});
         RewardManager::AddRewardToUnlock(reward);
         return reward;
     }

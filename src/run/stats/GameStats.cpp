@@ -99,7 +99,7 @@ void GameStats::setCharacterDayEventActivated(bool activated) {
 
 std::shared_ptr<ActiveProp> GameStats::RegisterPowerup(PropType kind) {
     const double duration = IsHeadstart(kind) ? 0 : PlayerInfo::Instance().GetPowerupDuration(kind);
-    auto powerup = std::make_shared<ActiveProp>(kind, duration, Time::now());
+    auto powerup = std::make_shared<ActiveProp>(ActiveProp{kind, duration, Time::now()});
     std::erase_if(activePowerups, [kind](const std::shared_ptr<ActiveProp>& other) { return other->type == kind; });
     AddScoreForPickup(kind);
     activePowerups.push_back(powerup);
