@@ -22,9 +22,10 @@ void DrawSliced(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Colo
     const Vec2 uvPerUnit = entry.uv.size() / entry.size;
     const auto at = Cuts(where, entry.borderBottomLeft * shrink, entry.borderTopRight * shrink);
     const auto uv = Cuts(entry.uv, entry.borderBottomLeft * uvPerUnit, entry.borderTopRight * uvPerUnit);
+    const Texture* sheet = Sheet(canvas);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            canvas.AddQuad(Sheet(canvas), {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
+            canvas.AddQuad(sheet, {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
                            {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}}, color);
         }
     }
@@ -32,6 +33,7 @@ void DrawSliced(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Colo
 
 void DrawTiled(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Color color) {
     const Vec2 tiles = where.size() / entry.size;
+    const Texture* sheet = Sheet(canvas);
     for (int row = 0; row < tiles.y; ++row) {
         const double top = where.max.y - row * entry.size.y;
         for (int column = 0; column < tiles.x; ++column) {
@@ -39,7 +41,7 @@ void DrawTiled(Canvas& canvas, const AtlasEntry& entry, const Rect& where, Color
             const Rect tile = where.Intersection({{left, top - entry.size.y}, {left + entry.size.x, top}});
             const Vec2 share = tile.size() / entry.size;
             const Rect uv{entry.uv.At({0, 1 - share.y}), entry.uv.At({share.x, 1})};
-            canvas.AddQuad(Sheet(canvas), tile, uv, color);
+            canvas.AddQuad(sheet, tile, uv, color);
         }
     }
 }
