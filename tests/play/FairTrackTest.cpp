@@ -105,4 +105,40 @@ TEST_F(FairTrackTest, ALongRunWithFlightsHasNoGapAndLeaksNothing) {
     EXPECT_THAT(errors, ElementsAre());
 }
 
+TEST_F(FairTrackTest, AFlightSoonAfterALandingLeavesTheTrackInSight) {
+    const auto landed = [] { return Game::Instance()->IsInRunningMode() && Character::Instance()->IsGrounded.Value(); };
+    const std::vector<std::pair<std::string, std::function<void()>>> firstFlights = {
+        {"a jetpack", [] { Game::Instance()->PickupFlypack(); }},
+        {"a headstart", [] { Game::Instance()->Megaheadstart(); }},
+        {"a headstart with a turbo",
+         [this] {
+             Game::Instance()->Megaheadstart();
+             Do("step 60");
+             Game::Instance()->Megaheadstart();
+         }},
+        {"a headstart with both turbos",
+         [this] {
+             for (int level = 0; level < 3; ++level) {
+                 Game::Instance()->Megaheadstart();
+                 Do("step 60");
+             }
+         }},
+        {"a pogo jump", [this] { Do("give springJump"); }},
+    };
+    for (const auto& [name, fly] : firstFlights) {
+        StartRun();
+        Do("autoplay 300");
+        fly();
+        Do("step 10");
+        Until(landed, 60);
+        Do("autoplay 30");
+        Game::Instance()->PickupFlypack();
+        for (int frame = 0; frame < 120; ++frame) {
+            Do("step 1");
+            ASSERT_TRUE(IsUnbroken()) << "after " << name << ", frame " << frame;
+        }
+    }
+    EXPECT_THAT(errors, ElementsAre());
+}
+
 }  // namespace

@@ -122,6 +122,34 @@ TEST_F(PowerupsTest, CoinsComeIntoSightOnlyAsTheyGrowAndLeaveItAsTheyShrink) {
     }
 }
 
+TEST_F(PowerupsTest, HighCoinsThatATakeOffClearsShrinkAwayOutOfReach) {
+    Run();
+    Do("give springJump");
+    Until([] { return position().y > 80; });
+    Node& line = Put("coinLine", 150, 0, 95);
+    const Ref<Node> coin = line.child(0);
+    const auto size = [&coin] { return coin->child(0).localScale().x; };
+    Wait(0.5);
+    ASSERT_TRUE(coin->Get<Coin>()->meshRenderer->enabled()) << "shown while he is up there";
+    ASSERT_EQ(size(), 1) << "grown in";
+
+    Do("give flypack");
+    Do("step 1");
+    EXPECT_EQ(coin->parent(), &line);
+    EXPECT_TRUE(coin->Get<Coin>()->meshRenderer->enabled());
+    EXPECT_GT(size(), 0.9);
+    EXPECT_FALSE(coin->Get<Coin>()->canPickup);
+    Wait(0.15);
+    EXPECT_GT(size(), 0.1);
+    EXPECT_LT(size(), 0.9);
+    Wait(0.2);
+    EXPECT_NE(coin->parent(), &line) << "back in the pool";
+
+    const int coins = stats().coins();
+    Until([&line] { return runner().z > line.position().z + 300; });
+    EXPECT_EQ(stats().coins(), coins);
+}
+
 TEST_F(PowerupsTest, AJetpackTakenInAnUnderpassDoesNotForbidJumpsForGood) {
     Run();
     Put("helmetGate", 5).setTag("Underpass");
@@ -302,6 +330,40 @@ TEST_F(PowerupsTest, APauseDoesNotTripTheTeleportersKillSwitch) {
     game().TriggerPause(false);
     Wait(0.2);
     EXPECT_TRUE(helmet().isActive);
+}
+
+TEST_F(PowerupsTest, APauseAsATeleportCrossesFromRoofToRoofChangesNothing) {
+    // The heights over the crossing, and the landings in it.
+    using Crossing = std::pair<std::vector<double>, int>;
+    const auto cross = [this](bool paused) {
+        Run();
+        Wear(Helm::flamingo);
+        Put("rampTrain", 40, 0);
+        Put("rampTrain", 40, 1);
+        Until([] { return position().y > 28 && runner().IsGrounded.Value(); });
+        Wait(0.2);
+        Do("swipe right");
+        // Short of the gap between the two roofs, which the next step reaches.
+        Until([] { return position().x > 7; });
+        Crossing crossing;
+        runner().OnLanding.Subscribe(this, [&crossing](const Ref<Node>&) { ++crossing.second; });
+        if (paused) {
+            const Vec3 before = position();
+            game().TriggerPause(true);
+            Wait(1);
+            EXPECT_EQ(position(), before);
+            EXPECT_TRUE(runner().characterController->isGrounded());
+            game().TriggerPause(false);
+        }
+        for (int frame = 0; frame < 20; ++frame) {
+            Do("step 1");
+            crossing.first.push_back(position().y);
+        }
+        runner().OnLanding.UnsubscribeAll(this);
+        return crossing;
+    };
+    const Crossing unpaused = cross(false);
+    EXPECT_EQ(cross(true), unpaused);
 }
 
 TEST_F(PowerupsTest, ATeleportingHopBlinksTheRiderAwayAndBackAndLeavesMotesBehind) {

@@ -55,10 +55,10 @@ double RunTest::PeakOver(double seconds) {
     return peak;
 }
 
-Node& RunTest::Put(const std::string& part, double ahead, int lane) {
+Node& RunTest::Put(const std::string& part, double ahead, int lane, double height) {
     Node& node = EngineTest::Load(fmt::format("{{use: {}}}", part));
     node.setName(part);
-    node.setPosition({20.0 * lane, 0, position().z + ahead});
+    node.setPosition({20.0 * lane, height, position().z + ahead});
     for (const Ref<TrackObject>& hook : node.GetAllInChildren<TrackObject>()) hook->Activate();
     return node;
 }

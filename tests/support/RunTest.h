@@ -26,7 +26,7 @@ protected:
     double PeakOver(double seconds);
 
     /// Sets one of the track's parts `ahead` of the runner, in lane -1, 0 or 1.
-    engine::Node& Put(const std::string& part, double ahead, int lane = 0);
+    engine::Node& Put(const std::string& part, double ahead, int lane = 0, double height = 0);
     /// Runs head on into a train, and stops at the frame of the hit.
     void Crash();
 

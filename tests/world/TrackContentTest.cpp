@@ -5,6 +5,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Time.h"
 #include "run/stats/GameStats.h"
 #include "support/EngineTest.h"
 #include "support/TrackRunTest.h"
@@ -14,6 +15,7 @@
 #include "world/pickups/Coin.h"
 #include "world/pickups/DailyLetterPickup.h"
 #include "world/pickups/PickupParticles.h"
+#include "world/pickups/PickupRotate.h"
 #include "world/pickups/PowerUpPickups.h"
 #include "world/pickups/PrizePickups.h"
 #include "world/variation/SpawnUpgradeManager.h"
@@ -72,6 +74,8 @@ TEST_F(TrackContentTest, AHighLineIsHiddenUntilThePogoStickShowsIt) {
     CoinLineManager::Instance()->ToggleLines(true);
     EXPECT_TRUE(node.GetInChildren<Renderer>()->enabled());
     CoinLineManager::Instance()->ClearTopLevelLines();
+    EXPECT_EQ(node.childCount(), 7) << "they shrink away first";
+    Wait(PickupRotate::kShrinkAwayTime + Time::kStep);
     EXPECT_EQ(node.childCount(), 0);
 }
 

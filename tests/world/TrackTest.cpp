@@ -80,8 +80,27 @@ TEST_F(TrackTest, AFlightThatRunsOutOfChunksLandsEarly) {
     EXPECT_THAT(errors, ElementsAre("missing TrackChunks used in headstart mode"));
 
     track->LayJetpackPieces(0, 50000);
-    EXPECT_EQ(Laid().back(), "Landing");
+    EXPECT_EQ(Laid().back(), "LandingSpare") << "the first landing chunk is still in sight";
     EXPECT_THAT(errors, Contains(HasSubstr("Illegal TrackChunk used in jetpack mode. Index=0")));
+}
+
+TEST_F(TrackTest, AFlightSoonAfterAnotherLeavesWhatIsInSightWhereItLies) {
+    Build(R"(
+  - {name: Plain, TrackPiece: {zSize: 100}}
+  - {name: Jet$(i), repeat: {count: 4}, TrackPiece: {zSize: 300, zMinimum: 1000000, zMaximumActive: true, zMaximum: 0}})");
+    EXPECT_EQ(track->LayJetpackPieces(0, 600), 600);
+    EXPECT_THAT(Laid(), ElementsAre("Jet0", "Jet1", "Landing"));
+
+    // Landed at 650: Jet1 ends 50 behind him, and Jet0 is out of sight.
+    EXPECT_EQ(track->LayJetpackPieces(650, 900), 950);
+    EXPECT_THAT(Laid(), ElementsAre("Jet0", "Jet1", "Landing", "Jet0", "Jet2", "Jet3", "LandingSpare"));
+    EXPECT_EQ(Part("Jet1").position().z, 300);
+    EXPECT_EQ(Part("Landing").position().z, 600);
+    EXPECT_EQ(Part("LandingSpare").position().z, 1600);
+
+    EXPECT_EQ(track->LayJetpackPieces(1700, 200), 300);
+    EXPECT_EQ(Laid().back(), "Landing") << "the spare is in sight now, and the first is not";
+    EXPECT_THAT(errors, ElementsAre());
 }
 
 TEST_F(TrackTest, AChunkLaidAgainIsNeverInPlayTwice) {

@@ -144,7 +144,10 @@ void Character::Glide() {
     }
 }
 
+/// Without time, nothing moves: a lane change's latest step waits, and so does the floor's probe, which a move with no
+/// fall in it could miss at a roof's edge.
 void Character::MoveForward() {
+    if (Time::delta() == 0) return;
     const Vec3 before = node().position();
     const double nextZ = z + game->currentSpeed * Time::delta();
     const Vec3 horizontal = track->GetPosition(x, nextZ) - Vec3{before.x, 0, before.z};
@@ -156,7 +159,7 @@ void Character::MoveForward() {
     }
 
     const bool blocked = node().position().z - z < (nextZ - z) / 2;
-    if (superShoesJump && blocked && Time::delta() > 0) FinishRiseFreely();
+    if (superShoesJump && blocked) FinishRiseFreely();
     z = node().position().z;
     if (characterController->isGrounded()) lastGroundedY = before.y;
 }

@@ -66,7 +66,7 @@ void CoinLineManager::ToggleLines(bool show) {
 
 void CoinLineManager::ClearTopLevelLines() {
     ToggleLines(true);
-    for (const Ref<CoinLine>& line : topLevelPlaced) line->RemoveCoins();
+    for (const Ref<CoinLine>& line : topLevelPlaced) line->ClearCoins();
     Reset();
 }
 

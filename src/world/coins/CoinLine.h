@@ -14,6 +14,8 @@ public:
     void OnDeactivate() override;
     void ToggleCoinVisibility(bool show);
     void RemoveCoins();
+    /// Takes its coins out of reach at once, and lets them shrink away in sight.
+    void ClearCoins() { activeCoins.ShrinkAway(); }
 
     double length = 100;
     double coinSpacing = 15;

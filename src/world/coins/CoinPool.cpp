@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Type.h"
 #include "run/character/Character.h"
+#include "world/pickups/IPickup.h"
 #include "world/pickups/PickupRotate.h"
 #include "world/track/Track.h"
 #include "world/track/TrackObject.h"
@@ -63,6 +65,25 @@ void CoinPool::Put(const std::vector<Ref<Node>>& returned) {
     for (const Ref<Node>& coin : returned) Put(*coin);
 }
 
+void CoinPool::PutAfterShrinking(const std::vector<Ref<Node>>& leaving) {
+    for (const Ref<Node>& coin : leaving) {
+        coin->Get<IPickup>()->canPickup = false;
+        coin->Get<PickupRotate>()->ShrinkAway();
+        shrinking.push_back({coin, Time::now() + PickupRotate::kShrinkAwayTime});
+    }
+}
+
+void CoinPool::PutShrunk() {
+    const auto stillShrinking =
+        std::ranges::find_if(shrinking, [](const Shrinking& each) { return each.goneAt > Time::now(); });
+    for (const Shrinking& each : std::ranges::subrange(shrinking.begin(), stillShrinking)) {
+        if (!each.coin) continue;
+        each.coin->Get<TrackObject>()->Deactivate();
+        Put(*each.coin);
+    }
+    shrinking.erase(shrinking.begin(), stillShrinking);
+}
+
 Routine CoinPool::CleanUp() {
     while (enabled()) {
         for (int destroyed = 0; destroyed <= numDeletedPerCleanup && !coins.empty(); ++destroyed) {
@@ -74,6 +95,7 @@ Routine CoinPool::CleanUp() {
 }
 
 void CoinPool::Step() {
+    if (!shrinking.empty()) PutShrunk();
     if (activeRotatePickups.empty()) return;
     const double runnerZ = Character::Instance()->z;
     // Disabling a rotator takes it off the list, so a copy is walked.
@@ -98,6 +120,11 @@ void BorrowedCoins::Lay(Vec3 position, Ref<Node> parent) {
 
 void BorrowedCoins::Deactivate() {
     for (const Ref<Node>& coin : coins) coin->Get<TrackObject>()->Deactivate();
+}
+
+void BorrowedCoins::ShrinkAway() {
+    CoinPool::Instance()->PutAfterShrinking(coins);
+    coins.clear();
 }
 
 void BorrowedCoins::Return() {

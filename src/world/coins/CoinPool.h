@@ -17,6 +17,8 @@ public:
     engine::Node& GetCoin();
     void Put(engine::Node& coin);
     void Put(const std::vector<engine::Ref<engine::Node>>& returned);
+    /// Takes these out of reach at once, and back once they have shrunk away where they lie.
+    void PutAfterShrinking(const std::vector<engine::Ref<engine::Node>>& leaving);
 
     int NumberOfActiveCoins() const { return numberOfActiveCoins; }
     int MostActiveCoins() const { return numberOfActiveCoins_high; }
@@ -33,8 +35,16 @@ private:
     void Enabled() override;
     void Step() override;
     engine::Routine CleanUp();
+    void PutShrunk();
+
+    struct Shrinking {
+        engine::Ref<engine::Node> coin;
+        double goneAt = 0;
+    };
 
     std::vector<engine::Ref<engine::Node>> coins;
+    /// In the order they began, so also in the order they are gone.
+    std::vector<Shrinking> shrinking;
     std::vector<engine::Ref<PickupRotate>> activeRotatePickups;
     std::vector<engine::Ref<PickupRotate>> rotatorsThisFrame;
     int numberOfActiveCoins = 0;
@@ -49,6 +59,8 @@ public:
     /// Takes them all out of play.
     void Deactivate();
     void Return();
+    /// Takes them out of reach at once, and lets them shrink away before they go back.
+    void ShrinkAway();
 
     const std::vector<engine::Ref<engine::Node>>& nodes() const { return coins; }
 

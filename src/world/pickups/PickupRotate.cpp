@@ -47,6 +47,7 @@ void PickupRotate::Created() {
 void PickupRotate::OnActivate() {
     z = node().position().z;
     grownFrom.reset();
+    shrinkingFrom.reset();
     if (InSight()) grownFrom = Time::now();
     SetEnabled(true);
 }
@@ -75,8 +76,12 @@ void PickupRotate::PhasedRotate() { target->setLocalRotation(AngleAxis(Time::now
 void PickupRotate::Present(double runnerZ) {
     const double grown = grownFrom ? SmoothStep(0, 1, (Time::now() - *grownFrom) / kGrowTime) : 1;
     const double behind = runnerZ - node().position().z;
-    SetPresence(std::min(grown, SmoothStep(1, 0, (behind - kShrinkFrom) / (kGoneAt - kShrinkFrom))));
+    const double passed = SmoothStep(1, 0, (behind - kShrinkFrom) / (kGoneAt - kShrinkFrom));
+    const double leaving = shrinkingFrom ? SmoothStep(1, 0, (Time::now() - *shrinkingFrom) / kShrinkAwayTime) : 1;
+    SetPresence(std::min({grown, passed, leaving}));
 }
+
+void PickupRotate::ShrinkAway() { shrinkingFrom = Time::now(); }
 
 void PickupRotate::SetPresence(double share) {
     if (share == std::exchange(presence, share)) return;

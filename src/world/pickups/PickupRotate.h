@@ -10,11 +10,15 @@
 /// can be taken stays as it is. While enabled, the coin pool steps it.
 class PickupRotate final : public engine::Component {
 public:
+    static constexpr double kShrinkAwayTime = 0.3;
+
     static void Describe(engine::Type<PickupRotate>& type);
 
     void PhasedRotate();
     /// Sizes the look for where it lies against the runner and the camera.
     void Present(double runnerZ);
+    /// Shrinks it to nothing over `kShrinkAwayTime`, wherever it lies, until it is laid again.
+    void ShrinkAway();
     /// Where the pickup lay when it came into play.
     double Z() const { return z; }
 
@@ -35,6 +39,7 @@ private:
     double z = 0;
     /// When it was laid within sight, if it was.
     std::optional<double> grownFrom;
+    std::optional<double> shrinkingFrom;
     double presence = 1;
     engine::Ref<engine::Node> glow;
     engine::Vec3 targetScale = engine::kOne;

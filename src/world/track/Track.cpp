@@ -16,6 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr int kMostRedraws = 500;
+/// How far behind the runner the camera still sees the end of a chunk, with the scenery that overhangs it.
+constexpr double kSeenBehind = 100;
 
 /// A chunk that is out of play is also switched off, so that its renderers and colliders cost nothing.
 void Park(TrackPiece& piece) {
@@ -45,6 +47,11 @@ void Track::Created() {
     trackSpacing = glm::distance(trackRight->position(), trackLeft->position()) / (numberOfTracks - 1);
     flypack = Flypack::Instance();
     tutorial = !PlayerInfo::Instance().tutorialCompleted();
+
+    const Node& landing = jetpackLandingPiece->node();
+    Node& spare = Scene::Clone(landing, landing.parent());
+    spare.setName(landing.name() + "Spare");
+    spareJetpackLandingPiece = spare.Get<TrackPiece>();
 }
 
 Vec3 Track::GetPosition(double x, double z) const { return trackLeft->position() + Vec3{x, 0, z}; }
@@ -69,7 +76,8 @@ void Track::DeactivateTrackPieces() {
 
 double Track::LayJetpackPieces(double characterZ, double flyLength) {
     LayTracksUpTo(characterZ, flyLength, true, 0);
-    return LayLanding(*jetpackLandingPiece, characterZ);
+    const bool landingInSight = IsInSight(jetpackLandingPiece, characterZ);
+    return LayLanding(landingInSight ? *spareJetpackLandingPiece : *jetpackLandingPiece, characterZ);
 }
 
 double Track::LayTurboHeadstartPieces(double characterZ, double flyLength, int variant) {
@@ -90,8 +98,14 @@ void Track::LayTracksUpTo(double characterZ, double distance, bool isJetpack, in
 
     for (int flightIndex = 0; trackPieceZ < targetZ;) {
         trackPieces.MoveForward(trackPieceZ);
-        const Ref<TrackPiece> piece =
-            firstTrackPiece && tutorial ? BeginTutorial() : ChoosePiece(isJetpack, headstart, flightIndex++);
+        Ref<TrackPiece> piece;
+        if (firstTrackPiece && tutorial) {
+            piece = BeginTutorial();
+        } else if (isJetpack || headstart != 0) {
+            piece = ChooseFlightPiece(isJetpack, headstart, flightIndex, characterZ);
+        } else {
+            piece = ChooseRandomPiece();
+        }
         if (!piece) return;
         LayTrackPiece(*piece);
     }
@@ -103,10 +117,19 @@ Ref<TrackPiece> Track::BeginTutorial() {
     return tutorialTrackPiece;
 }
 
-Ref<TrackPiece> Track::ChoosePiece(bool isJetpack, int headstart, int flightIndex) const {
-    if (isJetpack) return trackPieces.GetJetPakPiece(flightIndex);
-    if (headstart == 2) return trackPieces.GetTurboHeadstart2Piece(flightIndex);
-    if (headstart == 1) return trackPieces.GetTurboHeadstart1Piece(flightIndex);
+/// A flight takes its list's chunks in order, passing over those that the last flight left in sight.
+Ref<TrackPiece> Track::ChooseFlightPiece(bool isJetpack, int headstart, int& flightIndex, double characterZ) const {
+    const auto next = [&] {
+        const int index = flightIndex++;
+        if (isJetpack) return trackPieces.GetJetPakPiece(index);
+        return headstart == 2 ? trackPieces.GetTurboHeadstart2Piece(index) : trackPieces.GetTurboHeadstart1Piece(index);
+    };
+    Ref<TrackPiece> piece = next();
+    while (piece && IsInSight(piece, characterZ)) piece = next();
+    return piece;
+}
+
+Ref<TrackPiece> Track::ChooseRandomPiece() const {
     if (!trackPieces.CanDeliver()) return {};
 
     Ref<TrackPiece> piece = trackPieces.GetRandomActive();
@@ -116,6 +139,10 @@ Ref<TrackPiece> Track::ChoosePiece(bool isJetpack, int headstart, int flightInde
 
 bool Track::IsLaid(const Ref<TrackPiece>& piece) const {
     return std::ranges::find(activeTrackPieces, piece) != activeTrackPieces.end();
+}
+
+bool Track::IsInSight(const Ref<TrackPiece>& piece, double characterZ) const {
+    return IsLaid(piece) && piece->node().position().z + piece->zSize > characterZ - kSeenBehind;
 }
 
 void Track::LayTrackPiece(TrackPiece& piece) {

@@ -67,12 +67,18 @@ private:
 
     engine::Ref<TrackPiece> BeginTutorial();
     /// Empty when the list or the window has run out.
-    engine::Ref<TrackPiece> ChoosePiece(bool isJetpack, int headstart, int flightIndex) const;
+    engine::Ref<TrackPiece> ChooseRandomPiece() const;
+    engine::Ref<TrackPiece> ChooseFlightPiece(bool isJetpack, int headstart, int& flightIndex, double characterZ) const;
     double LayLanding(TrackPiece& piece, double characterZ);
     static engine::Routine BringIntoPlay(engine::Ref<TrackPiece> piece);
     bool IsLaid(const engine::Ref<TrackPiece>& piece) const;
+    /// Whether the runner may still see it where it lies: moving it would open a hole in his view.
+    bool IsInSight(const engine::Ref<TrackPiece>& piece, double characterZ) const;
 
     TrackPieceController trackPieces;
+    /// A copy of the jetpack's landing chunk, laid when a flight follows so closely on another that the first one's
+    /// landing chunk is still in sight.
+    engine::Ref<TrackPiece> spareJetpackLandingPiece;
     std::vector<engine::Ref<TrackPiece>> activeTrackPieces;
     engine::Ref<Flypack> flypack;
     bool runningOnTutorialTrack = false;

@@ -49,11 +49,16 @@ double FlightLength(PropType type) {
     return type == PropType::flypack ? (duration + kTakeOffSeconds) * kFastestJetpackSpeed : duration * upgrade->speed;
 }
 
+/// A flight begins over the track that is laid ahead of the runner. One from the jetpack's chunks may follow so soon on
+/// another that it passes over the chunk that the runner is still over; the turbo levels fly once a run.
 void CheckFlight(const Pieces& pieces, PropType type, int turboLevel, double laidAhead) {
-    const double needed = FlightLength(type) - laidAhead;
-    const double length = TotalLength(pieces, [turboLevel](const TrackPiece& piece) {
+    const auto isOfTheFlight = [turboLevel](const TrackPiece& piece) {
         return piece.TurboHeadstart == turboLevel && (turboLevel != 0 || piece.IsJetpackPiece());
-    });
+    };
+    double longest = 0;
+    for (const Ref<TrackPiece>& piece : pieces) longest = std::max(longest, isOfTheFlight(*piece) ? piece->zSize : 0);
+    const double needed = FlightLength(type) - laidAhead + (turboLevel == 0 ? longest : 0);
+    const double length = TotalLength(pieces, isOfTheFlight);
     if (length < needed) throw Error("the chunks for {} cover {} of the {} it needs", NameOf(type), length, needed);
 }
 
@@ -66,7 +71,7 @@ void Track::CheckContent() const {
     }
     const Pieces pieces = node().GetAllInChildren<TrackPiece>(Inactive::Include);
     CheckWindows(pieces, cleanUpDistance + aheadDistance);
-    // A flight begins over track that is already laid; half of that is counted on.
+    // Half of the track laid ahead is counted on.
     CheckFlight(pieces, PropType::flypack, 0, aheadDistance / 2);
     CheckFlight(pieces, PropType::headstart, 0, aheadDistance / 2);
     CheckFlight(pieces, PropType::turboHeadstart1, 1, aheadDistance / 2);
