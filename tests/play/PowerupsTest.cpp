@@ -3,6 +3,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "presentation/model/CharacterModel.h"
 #include "progression/helmets/HelmetThemes.h"
 #include "run/guard/FollowingGuard.h"
@@ -148,6 +149,24 @@ TEST_F(PowerupsTest, HighCoinsThatATakeOffClearsShrinkAwayOutOfReach) {
     const int coins = stats().coins();
     Until([&line] { return runner().z > line.position().z + 300; });
     EXPECT_EQ(stats().coins(), coins);
+}
+
+TEST_F(PowerupsTest, HighCoinsThatNothingShowedLeaveUnseenAtATakeOff) {
+    for (const char* flight : {"give flypack", "give headstart"}) {
+        Run();
+        Node& line = Put("coinLine", 150, 0, 95);
+        Do("step 1");
+        ASSERT_EQ(line.childCount(), 7);
+        ASSERT_FALSE(line.GetInChildren<Renderer>()->enabled()) << "hidden while he is on the ground";
+
+        // The pool may lend them straight on to the flight's own coins, so it is the line that must be bare.
+        Do(flight);
+        for (int frame = 0; frame < 30; ++frame) {
+            EXPECT_EQ(line.childCount(), 0) << flight << ", frame " << frame;
+            Do("step 1");
+        }
+        QuitToMenu();
+    }
 }
 
 TEST_F(PowerupsTest, AJetpackTakenInAnUnderpassDoesNotForbidJumpsForGood) {

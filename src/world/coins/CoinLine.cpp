@@ -43,9 +43,17 @@ void CoinLine::RemoveCoins() {
 }
 
 void CoinLine::ToggleCoinVisibility(bool show) {
+    coinsShown = show;
     for (const Ref<Node>& coin : activeCoins.nodes()) {
         for (const Ref<Renderer>& renderer : coin->GetAllInChildren<Renderer>()) renderer->SetEnabled(show);
     }
+}
+
+void CoinLine::ClearCoins() {
+    if (coinsShown) return activeCoins.ShrinkAway();
+    // Shown again for whoever borrows them next; they leave for the pool on this frame, before it is drawn.
+    ToggleCoinVisibility(true);
+    RemoveCoins();
 }
 
 Ref<CoinLineManager> CoinLineManager::Instance() { return SceneInstance<CoinLineManager>(); }
@@ -65,7 +73,6 @@ void CoinLineManager::ToggleLines(bool show) {
 }
 
 void CoinLineManager::ClearTopLevelLines() {
-    ToggleLines(true);
     for (const Ref<CoinLine>& line : topLevelPlaced) line->ClearCoins();
     Reset();
 }

@@ -14,8 +14,8 @@ public:
     void OnDeactivate() override;
     void ToggleCoinVisibility(bool show);
     void RemoveCoins();
-    /// Takes its coins out of reach at once, and lets them shrink away in sight.
-    void ClearCoins() { activeCoins.ShrinkAway(); }
+    /// Takes its coins out of reach at once. Shown ones shrink away in sight; hidden ones go back unseen.
+    void ClearCoins();
 
     double length = 100;
     double coinSpacing = 15;
@@ -25,6 +25,7 @@ private:
     bool IsHigh() const;
 
     BorrowedCoins activeCoins;
+    bool coinsShown = true;
 };
 
 /// Knows the high lines that are in play.
