@@ -50,9 +50,8 @@ void CoinLine::ToggleCoinVisibility(bool show) {
 }
 
 void CoinLine::ClearCoins() {
+    // Hidden ones leave on this frame, before it is drawn; laying a coin again shows it.
     if (coinsShown) return activeCoins.ShrinkAway();
-    // Shown again for whoever borrows them next; they leave for the pool on this frame, before it is drawn.
-    ToggleCoinVisibility(true);
     RemoveCoins();
 }
 
